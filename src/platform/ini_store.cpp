@@ -1,0 +1,255 @@
+#include "platform/ini_store.h"
+
+// Plain bytes in, plain bytes out: the files hold ASCII names and numbers. The packaged header
+// keeps its template bodies behind SI_IMPLEMENTATION; this is the one file that instantiates them.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// A save is a few tens of kilobytes; anything far larger is not ours and is not read.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+std::string format_number(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+bool parse_number(std::string_view s, double& out) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    // Hand-edited files may carry an explicit plus sign, which from_chars refuses.
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+    if (s.empty()) return false;
+    double v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+// Names that would not read back as the same section or key are refused.
+bool name_ok(std::string_view s, bool is_section) {
+    if (s.empty() && !is_section) return false;
+    if (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' ||
+                       s.back() == '\t' || s.front() == ';' || s.front() == '#'))
+        return false;
+    for (char c : s) {
+        if (c == '\n' || c == '\r' || c == '\0') return false;
+        if (is_section ? (c == ']') : (c == '=' || c == '[')) return false;
+    }
+    return true;
+}
+
+bool write_all(int fd, std::string_view text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+void sync_folder(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+struct IniStore::Impl {
+    CSimpleIniCaseA ini{false, false, false};
+    std::filesystem::path file;
+    bool is_open = false;
+    bool dirty = false;
+
+    Impl() { configure(); }
+    void configure() {
+        ini.SetSpaces(false);
+        ini.SetQuotes(true);
+        ini.SetMultiLine(false);
+        ini.SetMultiKey(false);
+    }
+    void load(std::string_view text) {
+        ini.Reset();
+        configure();
+        // Binary data is not an ini file; an embedded NUL would also cut the parse short.
+        if (text.find('\0') != std::string_view::npos) return;
+        if (ini.LoadData(text.data(), text.size()) < 0) {
+            ini.Reset();
+            configure();
+        }
+    }
+};
+
+IniStore::IniStore() : impl_(std::make_unique<Impl>()) {}
+IniStore::~IniStore() = default;
+IniStore::IniStore(IniStore&&) noexcept = default;
+IniStore& IniStore::operator=(IniStore&&) noexcept = default;
+
+void IniStore::open(const std::filesystem::path& file) {
+    try {
+        if (!impl_) impl_ = std::make_unique<Impl>();
+        impl_->file = file;
+        impl_->is_open = true;
+        impl_->dirty = false;
+        auto text = read_text_file(file);
+        impl_->load(text ? std::string_view(*text) : std::string_view());
+    } catch (...) {
+        if (impl_) impl_->load({});
+    }
+}
+
+double IniStore::read(std::string_view section, std::string_view key, double def) const {
+    try {
+        if (!impl_) return def;
+        const char* v =
+            impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+        double out = def;
+        if (v && parse_number(v, out)) return out;
+    } catch (...) {
+    }
+    return def;
+}
+
+bool IniStore::has(std::string_view section, std::string_view key) const {
+    try {
+        return impl_ && impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(),
+                                            nullptr) != nullptr;
+    } catch (...) {
+        return false;
+    }
+}
+
+void IniStore::write(std::string_view section, std::string_view key, double value) {
+    try {
+        if (!impl_ || !name_ok(section, true) || !name_ok(key, false)) return;
+        std::string s(section), k(key);
+        if (impl_->ini.SetValue(s.c_str(), k.c_str(), format_number(value).c_str()) >= 0)
+            impl_->dirty = true;
+    } catch (...) {
+    }
+}
+
+std::string IniStore::text() const {
+    std::string out;
+    try {
+        if (impl_ && impl_->ini.Save(out, false) < 0) out.clear();
+    } catch (...) {
+        out.clear();
+    }
+    return out;
+}
+
+void IniStore::set_text(std::string_view text) {
+    try {
+        if (!impl_) impl_ = std::make_unique<Impl>();
+        impl_->load(text.size() <= kMaxFileBytes ? text : std::string_view());
+        impl_->dirty = true;
+    } catch (...) {
+        if (impl_) impl_->load({});
+    }
+}
+
+int IniStore::section_count() const {
+    if (!impl_) return 0;
+    try {
+        CSimpleIniCaseA::TNamesDepend sections;
+        impl_->ini.GetAllSections(sections);
+        return int(sections.size());
+    } catch (...) {
+        return 0;
+    }
+}
+
+int IniStore::key_count() const {
+    if (!impl_) return 0;
+    try {
+        CSimpleIniCaseA::TNamesDepend sections;
+        impl_->ini.GetAllSections(sections);
+        int n = 0;
+        for (const auto& s : sections) n += impl_->ini.GetSectionSize(s.pItem);
+        return n;
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool IniStore::close() {
+    if (!impl_ || !impl_->is_open) return false;
+    bool ok = true;
+    // Reading needs no write: the file on disk already holds what was read.
+    if (impl_->dirty) ok = write_text_file_atomic(impl_->file, text());
+    impl_->load({});
+    impl_->file.clear();
+    impl_->is_open = false;
+    impl_->dirty = false;
+    return ok;
+}
+
+std::optional<std::string> read_text_file(const std::filesystem::path& file) {
+    try {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+        auto size = std::filesystem::file_size(file, ec);
+        if (ec || size > kMaxFileBytes) return std::nullopt;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string text(size_t(size), '\0');
+        in.read(text.data(), std::streamsize(size));
+        text.resize(size_t(in.gcount()));
+        if (in.bad()) return std::nullopt;
+        return text;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool write_text_file_atomic(const std::filesystem::path& file, std::string_view text) {
+    try {
+        if (file.filename().empty()) return false;
+        std::filesystem::path dir = file.parent_path();
+        if (dir.empty()) dir = ".";
+        // The temporary file sits beside the target so the rename never crosses file systems.
+        std::string name = file.filename().string();
+        name.insert(name.begin(), '.');
+        name.append(".tmp-XXXXXX");
+        std::string temp = (dir / name).string();
+        int fd = ::mkstemp(temp.data());
+        if (fd < 0) return false;
+        bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+        ok = (::close(fd) == 0) && ok;
+        if (ok) ok = std::rename(temp.c_str(), file.c_str()) == 0;
+        if (!ok) {
+            ::unlink(temp.c_str());
+            return false;
+        }
+        sync_folder(dir);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace platform
