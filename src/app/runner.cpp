@@ -1,0 +1,242 @@
+#include "app/runner.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string_view>
+
+#include "platform/script.h"
+#include "platform/sdl_canvas.h"
+#include "scene/game_setup.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFps = 30;
+
+bool valid_clock(const std::string& s) {
+    int y, mo, d, h, mi, se;
+    char tail;
+    return std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) ==
+               6 &&
+           mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h >= 0 && h < 24 && mi >= 0 && mi < 60 &&
+           se >= 0 && se < 61;
+}
+
+// What both modes share: the game, the script and the frame count.
+class Session {
+  public:
+    explicit Session(const Options& opt) : opt_(opt) {}
+
+    bool start() {
+        if (!opt_.clock.empty() && !valid_clock(opt_.clock)) {
+            std::fprintf(stderr, "--clock wants YYYY-MM-DDTHH:MM:SS, got \"%s\"\n",
+                         opt_.clock.c_str());
+            return false;
+        }
+        platform::ScriptResult script = platform::parse_script(opt_.script_text);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "%s\n", script.error.c_str());
+            return false;
+        }
+        player_ = std::make_unique<platform::ScriptPlayer>(std::move(script.actions));
+        platform::GameConfig cfg;
+        cfg.services.data_dir = opt_.data_dir;
+        // Without --seed a launch still needs a seed; take it from the device once.
+        cfg.services.seed = opt_.seed ? opt_.seed : std::random_device{}();
+        cfg.services.headless = opt_.headless;
+        cfg.services.clock = opt_.clock;
+        cfg.services.verbose = opt_.verbose;
+        std::error_code ec;
+        std::filesystem::create_directories(opt_.data_dir, ec);
+        game_ = game::make_game(cfg);
+        game::boot(*game_);
+        return true;
+    }
+
+    platform::Game& game() { return *game_; }
+    int frame() const { return frame_; }
+    bool finished() const {
+        return quit_ || (opt_.frames > 0 && frame_ >= opt_.frames) || end_requested();
+    }
+
+    // Runs one frame with the script's input merged with the live input.
+    void step(platform::InputSnapshot live, platform::Canvas& recording,
+              platform::SdlCanvas* pixels, bool always_pixels) {
+        ++frame_;
+        auto in = player_->at(frame_);
+        if (in.pressed || in.held || in.released) {
+            live.pressed = in.pressed;
+            live.held = in.held;
+            live.released = in.released;
+            live.screen_x = in.x;
+            live.screen_y = in.y;
+        }
+        live.secondary_released |= in.secondary;
+        live.back |= in.back;
+        quit_ |= in.quit;
+        bool last = opt_.frames > 0 && frame_ == opt_.frames;
+        bool want_pixels = pixels && (always_pixels || !in.screenshots.empty() ||
+                                      (last && !opt_.screenshot.empty()));
+        game_->frame(live, want_pixels ? static_cast<platform::Canvas*>(pixels) : &recording);
+        for (const std::string& f : in.screenshots) save(*pixels, f);
+        if (last && !opt_.screenshot.empty()) save(*pixels, opt_.screenshot);
+        if (quit_ && !opt_.screenshot.empty() && !last) {
+            // A script that quits early still leaves the picture asked for.
+            save(*pixels, opt_.screenshot);
+        }
+    }
+
+    bool failed() const { return failed_; }
+    bool end_requested() const { return false; }
+
+  private:
+    void save(platform::SdlCanvas& c, const std::string& file) {
+        if (!c.save_png(file)) {
+            std::fprintf(stderr, "could not write %s: %s\n", file.c_str(), SDL_GetError());
+            failed_ = true;
+        }
+    }
+
+    const Options& opt_;
+    std::unique_ptr<platform::Game> game_;
+    std::unique_ptr<platform::ScriptPlayer> player_;
+    int frame_ = 0;
+    bool quit_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int run_headless(const Options& opt) {
+    if (opt.frames <= 0) {
+        std::fprintf(stderr, "--headless needs --frames N\n");
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(0) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    int rc = 0;
+    {
+        Session s(opt);
+        if (!s.start()) {
+            SDL_Quit();
+            return 2;
+        }
+        platform::RecordingCanvas recording(s.game().sprites(), s.game().fonts());
+        platform::SdlCanvas pixels(s.game().sprites(), s.game().fonts(), platform::kScreenW,
+                                   platform::kScreenH);
+        while (!s.finished()) s.step({}, recording, &pixels, false);
+        rc = s.failed() ? 1 : 0;
+    }
+    SDL_Quit();
+    return rc;
+}
+
+int run_window(const Options& opt) {
+    // SDL falls back to an invisible driver when there is no display; a window there helps no one.
+    auto invisible = [] {
+        const char* d = SDL_GetCurrentVideoDriver();
+        return !d || std::string_view(d) == "offscreen" || std::string_view(d) == "dummy";
+    };
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || invisible()) {
+        SDL_Quit();
+        std::fprintf(
+            stderr,
+            "No display could be opened.\n"
+            "Run without a window: morvask --headless --frames N [--screenshot out.png]\n");
+        return 1;
+    }
+    int rc = 0;
+    {
+        Session s(opt);
+        if (!s.start()) {
+            SDL_Quit();
+            return 2;
+        }
+        SDL_Window* win =
+            SDL_CreateWindow("Morvask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             platform::kScreenW * opt.scale, platform::kScreenH * opt.scale, 0);
+        SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (win && !ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        if (!ren) {
+            std::fprintf(stderr, "No window could be made (%s). Try --headless.\n", SDL_GetError());
+            if (win) SDL_DestroyWindow(win);
+            SDL_Quit();
+            return 1;
+        }
+        SDL_RenderSetLogicalSize(ren, platform::kScreenW, platform::kScreenH);
+        SDL_RenderSetIntegerScale(ren, SDL_TRUE);
+        {
+            platform::RecordingCanvas recording(s.game().sprites(), s.game().fonts());
+            platform::SdlCanvas canvas(s.game().sprites(), s.game().fonts(), ren);
+            bool down = false;
+            double mx = 0, my = 0;
+            Uint64 next = SDL_GetTicks64();
+            bool closed = false;
+            while (!closed && !s.finished()) {
+                platform::InputSnapshot in;
+                SDL_Event ev;
+                while (SDL_PollEvent(&ev)) {
+                    switch (ev.type) {
+                        case SDL_QUIT:
+                            closed = true;
+                            break;
+                        case SDL_MOUSEBUTTONDOWN:
+                            if (ev.button.button == SDL_BUTTON_LEFT) {
+                                in.pressed = true;
+                                down = true;
+                            }
+                            mx = ev.button.x;
+                            my = ev.button.y;
+                            break;
+                        case SDL_MOUSEBUTTONUP:
+                            if (ev.button.button == SDL_BUTTON_LEFT && down) {
+                                in.released = true;
+                                down = false;
+                            } else if (ev.button.button == SDL_BUTTON_RIGHT) {
+                                in.secondary_released = true;
+                            }
+                            mx = ev.button.x;
+                            my = ev.button.y;
+                            break;
+                        case SDL_MOUSEMOTION:
+                            mx = ev.motion.x;
+                            my = ev.motion.y;
+                            break;
+                        case SDL_KEYDOWN:
+                            if (ev.key.keysym.sym == SDLK_ESCAPE ||
+                                ev.key.keysym.sym == SDLK_AC_BACK)
+                                in.back = true;
+                            break;
+                        default:
+                            break;
+                    }
+                }
+                in.held = down;
+                in.screen_x = mx;
+                in.screen_y = my;
+                s.step(in, recording, &canvas, true);
+                SDL_RenderPresent(ren);
+                next += 1000 / kFps + (s.frame() % 3 == 0 ? 1 : 0);  // 33.33 ms on average
+                Uint64 now = SDL_GetTicks64();
+                if (next > now)
+                    SDL_Delay(Uint32(next - now));
+                else
+                    next = now;
+            }
+        }
+        rc = s.failed() ? 1 : 0;
+        SDL_DestroyRenderer(ren);
+        SDL_DestroyWindow(win);
+    }
+    SDL_Quit();
+    return rc;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "art/catalogue.h"
+
+#include "art/paint.h"
+#include "art/palette.h"
+
+namespace art {
+
+namespace {
+
+void add_marker_sprites(platform::SpriteSet& set) {
+    // A plain white square, for tests and flat fills that want a sprite.
+    platform::SpriteDef d;
+    d.name = "spr_pixel_block";
+    d.width = d.height = 8;
+    d.origin_x = d.origin_y = 0;
+    d.painter = [](Pixmap& p, int) { fill_rect(p, 0, 0, 8, 8, pal::white); };
+    set.add(std::move(d));
+}
+
+}  // namespace
+
+void register_sprites(platform::SpriteSet& set) {
+    add_marker_sprites(set);
+}
+
+}  // namespace art

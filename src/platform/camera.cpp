@@ -1,0 +1,12 @@
+#include "platform/camera.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Camera::centre_on(double px, double py, double scene_w, double scene_h) {
+    x = std::clamp(px - w / 2, 0.0, std::max(0.0, scene_w - w));
+    y = std::clamp(py - h / 2, 0.0, std::max(0.0, scene_h - h));
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+
+inline constexpr int kScreenW = 360;
+inline constexpr int kScreenH = 640;
+
+struct Camera {
+    double x = 0;  // top-left of the view in scene pixels
+    double y = 0;
+    double w = kScreenW;
+    double h = kScreenH;
+    double shake_x = 0;  // added while drawing only
+    double shake_y = 0;
+
+    // Puts the view's centre on a point, kept inside a scene of the given size.
+    void centre_on(double px, double py, double scene_w, double scene_h);
+};
+
+}  // namespace platform

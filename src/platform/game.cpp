@@ -1,0 +1,24 @@
+#include "platform/game.h"
+
+namespace platform {
+
+Game::Game(const GameConfig& cfg)
+    : fonts_(std::make_unique<Fonts>()),
+      services_(std::make_unique<Services>(cfg.services)),
+      world_(std::make_unique<World>(*this)) {}
+
+Game::~Game() {
+    // Entities may touch services or state while being torn down.
+    world_.reset();
+}
+
+void Game::frame(const InputSnapshot& in, Canvas* canvas) {
+    services_->begin_frame();
+    InputSnapshot seen = in;
+    if (services_->take_touch(in)) {
+        seen.pressed = seen.held = seen.released = false;
+    }
+    world_->frame(seen, canvas);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/services.h"
+#include "platform/sprite.h"
+#include "platform/world.h"
+
+namespace platform {
+
+struct GameConfig {
+    ServicesConfig services;
+};
+
+// One running game: its state, its world and its device services. No globals, so several
+// games can run side by side in one process.
+class Game {
+  public:
+    explicit Game(const GameConfig& cfg);
+    ~Game();
+
+    World& world() { return *world_; }
+    Services& services() { return *services_; }
+    SpriteSet& sprites() { return sprites_; }
+    const Fonts& fonts() const { return *fonts_; }
+
+    // The game's state record; the game side puts it here before the first scene starts.
+    void set_state(std::shared_ptr<GameState> s) { state_ = std::move(s); }
+    GameState& state() { return *state_; }
+    bool has_state() const { return state_ != nullptr; }
+
+    // One frame: services tick, then the world's frame.
+    void frame(const InputSnapshot& in, Canvas* canvas);
+
+  private:
+    SpriteSet sprites_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<World> world_;
+    std::shared_ptr<GameState> state_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A key-value ini file of numbers. Sections and keys keep their first-write order and their
+// exact names. Numbers read back exactly as written, whatever the locale. Never throws.
+class IniStore {
+  public:
+    IniStore();
+    ~IniStore();
+    IniStore(IniStore&&) noexcept;
+    IniStore& operator=(IniStore&&) noexcept;
+
+    // Opens a file by name; a missing or unreadable file opens as an empty store.
+    void open(const std::filesystem::path& file);
+    // The number at section/key, or def when missing or not a finite number.
+    double read(std::string_view section, std::string_view key, double def) const;
+    bool has(std::string_view section, std::string_view key) const;
+    // Adds a missing section or key, replaces the value otherwise (keeping its place).
+    void write(std::string_view section, std::string_view key, double value);
+    // The whole text as it would be written, and replacing it from text.
+    std::string text() const;
+    void set_text(std::string_view text);
+    int section_count() const;
+    int key_count() const;
+    // Puts the text on disk atomically (temporary file, sync, rename). False when it could
+    // not be written; the old file is then left whole. The store is empty afterwards.
+    bool close();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Whole-file helpers. The write is atomic like IniStore::close.
+std::optional<std::string> read_text_file(const std::filesystem::path& file);
+bool write_text_file_atomic(const std::filesystem::path& file, std::string_view text);
+
+}  // namespace platform

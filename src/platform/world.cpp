@@ -1,0 +1,286 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game.h"
+
+namespace platform {
+
+std::unique_ptr<Entity> KindRegistry::make(const std::string& name, std::type_index& kind) const {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) return nullptr;
+    kind = it->second.second;
+    return it->second.first();
+}
+
+std::string KindRegistry::name_of(std::type_index t) const {
+    auto it = names_.find(t);
+    return it == names_.end() ? std::string() : it->second;
+}
+
+World::World(Game& game) : game_(game) {}
+World::~World() = default;
+
+void World::add_scene(SceneDef def) {
+    int index = def.index;
+    scenes_[index] = std::move(def);
+}
+
+const SceneDef* World::scene_def(int index) const {
+    auto it = scenes_.find(index);
+    return it == scenes_.end() ? nullptr : &it->second;
+}
+
+const SceneDef* World::scene_def(const std::string& name) const {
+    for (const auto& [i, s] : scenes_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const std::vector<Entity*>& World::list(std::type_index t) const {
+    static const std::vector<Entity*> kEmpty;
+    auto it = by_kind_.find(t);
+    return it == by_kind_.end() ? kEmpty : it->second;
+}
+
+void World::adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, double py) {
+    Entity* raw = e.get();
+    raw->world_ = this;
+    raw->id_ = next_id_++;
+    raw->order_ = next_order_++;
+    raw->kind_ = kind;
+    raw->kind_name_ = kinds_.name_of(kind);
+    raw->x = raw->xstart = raw->xprevious = px;
+    raw->y = raw->ystart = raw->yprevious = py;
+    entities_.push_back(std::move(e));
+    by_kind_[kind].push_back(raw);
+    by_id_[raw->id_] = raw;
+    raw->create();
+}
+
+Entity* World::create(const std::string& kind, double px, double py) {
+    std::type_index t = typeid(Entity);
+    auto e = kinds_.make(kind, t);
+    if (!e) return nullptr;
+    Entity* raw = e.get();
+    adopt(std::move(e), t, px, py);
+    return raw;
+}
+
+Entity* World::find(EntityId id) const {
+    auto it = by_id_.find(id);
+    return it == by_id_.end() || !it->second->active() ? nullptr : it->second;
+}
+
+int World::instance_count() const {
+    int n = 0;
+    for (const auto& e : entities_) n += e->active();
+    return n;
+}
+
+std::vector<Entity*> World::all() const {
+    std::vector<Entity*> out;
+    for (const auto& e : entities_)
+        if (e->alive()) out.push_back(e.get());
+    return out;
+}
+
+namespace {
+
+// Collects the active entities of several kinds in creation order.
+template <class ListFn>
+std::vector<Entity*> gather(std::initializer_list<std::type_index> kinds, ListFn&& list) {
+    std::vector<Entity*> out;
+    for (auto k : kinds)
+        for (Entity* e : list(k))
+            if (e->active()) out.push_back(e);
+    if (kinds.size() > 1)
+        std::sort(out.begin(), out.end(),
+                  [](Entity* a, Entity* b) { return a->order() < b->order(); });
+    return out;
+}
+
+}  // namespace
+
+Entity* World::nearest_of(std::initializer_list<std::type_index> kinds, double px,
+                          double py) const {
+    Entity* best = nullptr;
+    double best_d = 0;
+    for (Entity* e : gather(
+             kinds, [this](std::type_index k) -> const auto& { return list(k); })) {
+        double d = point_distance(px, py, e->x, e->y);
+        if (!best || d < best_d) {
+            best = e;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+Entity* World::at_point_of(std::initializer_list<std::type_index> kinds, double px,
+                           double py) const {
+    for (Entity* e : gather(
+             kinds, [this](std::type_index k) -> const auto& { return list(k); }))
+        if (e->bbox().contains(px, py)) return e;
+    return nullptr;
+}
+
+Entity* World::in_box_of(std::initializer_list<std::type_index> kinds, const Box& b) const {
+    for (Entity* e : gather(
+             kinds, [this](std::type_index k) -> const auto& { return list(k); }))
+        if (e->bbox().overlaps(b)) return e;
+    return nullptr;
+}
+
+namespace {
+
+bool in_region(const Entity& e, const Box& region) {
+    Box b = e.bbox();
+    if (b.empty()) return region.contains(e.x, e.y);
+    return b.overlaps(region);
+}
+
+}  // namespace
+
+void World::deactivate_region(const Box& region, bool inside) {
+    for (auto& e : entities_)
+        if (e->alive() && in_region(*e, region) == inside) e->active_ = false;
+}
+
+void World::activate_region(const Box& region, bool inside) {
+    for (auto& e : entities_)
+        if (e->alive() && in_region(*e, region) == inside) e->active_ = true;
+}
+
+void World::activate_all() {
+    for (auto& e : entities_) e->active_ = true;
+}
+
+void World::start_scene(int index) {
+    const SceneDef* def = scene_def(index);
+    if (!def) return;
+    pending_scene_ = -1;
+    for (auto& e : entities_)
+        if (!e->persistent) e->destroy();
+    sweep();
+    current_ = *def;
+    camera_.x = camera_.y = 0;
+    ++scene_starts_;
+    for (const Placement& p : current_.placements) {
+        Entity* e = create(p.kind, p.x, p.y);
+        if (!e) continue;
+        e->image_xscale = p.xscale;
+        e->image_yscale = p.yscale;
+        e->image_angle = p.angle;
+    }
+    for (const std::string& kind : current_.controllers) create(kind, 0, 0);
+}
+
+void World::run_timers() {
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        for (int t = 0; t < kTimers; ++t) {
+            if (!e->active() || e->alarms_[t] <= 0) continue;
+            if (--e->alarms_[t] == 0) {
+                e->alarms_[t] = -1;
+                e->alarm(t);
+            }
+        }
+    }
+}
+
+void World::run_steps() {
+    size_t n = entities_.size();  // entities made during the steps start next frame
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (!e->active()) continue;
+        e->xprevious = e->x;
+        e->yprevious = e->y;
+        e->step();
+    }
+}
+
+void World::run_async() {
+    auto events = game_.services().take_events();
+    for (const AsyncEvent& ev : events) {
+        size_t n = entities_.size();
+        for (size_t i = 0; i < n; ++i)
+            if (entities_[i]->active()) entities_[i]->async(ev);
+    }
+}
+
+void World::run_motion() {
+    for (auto& up : entities_) {
+        Entity* e = up.get();
+        if (!e->active()) continue;
+        if (e->speed != 0) {
+            e->x += lengthdir_x(e->speed, e->direction);
+            e->y += lengthdir_y(e->speed, e->direction);
+        }
+        if (e->path.running()) {
+            Point p = e->path.advance();
+            e->x = p.x;
+            e->y = p.y;
+        }
+        if (e->image_speed != 0 && e->sprite_index != kNoSprite) {
+            int frames = e->frame_count();
+            e->image_index += e->image_speed;
+            if (e->image_index >= frames || e->image_index < 0)
+                e->image_index -= std::floor(e->image_index / frames) * frames;
+        }
+    }
+}
+
+void World::run_draw(Canvas& c) {
+    std::vector<Entity*> order;
+    order.reserve(entities_.size());
+    for (auto& e : entities_)
+        if (e->active() && e->visible) order.push_back(e.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](Entity* a, Entity* b) { return a->depth > b->depth; });
+    c.set_offset(camera_.x - camera_.shake_x, camera_.y - camera_.shake_y);
+    for (Entity* e : order)
+        if (e->active()) e->draw(c);
+    c.set_offset(0, 0);
+    for (Entity* e : order)
+        if (e->active()) e->draw_gui(c);
+    game_.services().draw_overlays(c);
+}
+
+void World::change_scene() {
+    if (pending_scene_ < 0) return;
+    int target = pending_scene_;
+    pending_scene_ = -1;
+    start_scene(target);
+}
+
+void World::sweep() {
+    if (!dirty_) return;
+    dirty_ = false;
+    for (auto& [k, v] : by_kind_) std::erase_if(v, [](Entity* e) { return !e->alive(); });
+    for (auto it = by_id_.begin(); it != by_id_.end();)
+        it = it->second->alive() ? std::next(it) : by_id_.erase(it);
+    std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return !e->alive(); });
+}
+
+void World::frame(const InputSnapshot& in, Canvas* canvas) {
+    ++frame_number_;
+    input_ = in;
+    input_.x = in.screen_x + camera_.x;
+    input_.y = in.screen_y + camera_.y;
+    run_timers();
+    run_steps();
+    run_async();
+    run_motion();
+    if (canvas) {
+        canvas->begin_frame(current_.background);
+        run_draw(*canvas);
+        canvas->end_frame();
+    }
+    change_scene();
+    sweep();
+}
+
+}  // namespace platform

@@ -1,0 +1,295 @@
+// The runtime's frame: timers, steps, destruction, scenes, draw order, shapes, activation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/game.h"
+#include "support/harness.h"
+
+using namespace platform;
+
+namespace {
+
+// What the test kinds saw, in order.
+std::vector<std::string>* g_log = nullptr;
+void note(const std::string& s) {
+    if (g_log) g_log->push_back(s);
+}
+
+struct timer_probe : Entity {
+    int armed_for = 30;
+    int fired_in = -1;
+    int steps = 0;
+    void create() override { set_alarm(0, armed_for); }
+    void alarm(int i) override {
+        fired_in = int(world().frame_number());
+        note("alarm" + std::to_string(i) + " steps=" + std::to_string(steps));
+    }
+    void step() override { ++steps; }
+};
+
+struct counter : Entity {
+    int steps = 0;
+    void step() override { ++steps; }
+};
+
+struct killer : Entity {
+    void step() override {
+        world().each<counter>([](counter& c) { c.destroy(); });
+        note("after kill count=" + std::to_string(world().count<counter>()));
+    }
+};
+
+struct drawer : Entity {
+    std::string name;
+    void draw(Canvas&) override { note("draw " + name); }
+};
+
+struct scene_hopper : Entity {
+    void create() override {
+        world().goto_scene(2);
+        note("create done, pending=" + std::to_string(world().change_pending()));
+    }
+};
+
+struct keeper : Entity {
+    void create() override { persistent = true; }
+};
+
+struct shaped : Entity {
+    void create() override { sprite_index = world().game().sprites().find("spr_box"); }
+};
+
+class WorldTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_log = &log;
+        GameConfig cfg;
+        cfg.services.data_dir = testing_support::make_temp_dir("world");
+        dir = cfg.services.data_dir;
+        game = std::make_unique<Game>(cfg);
+        SpriteDef box;
+        box.name = "spr_box";
+        box.width = 32;
+        box.height = 32;
+        game->sprites().add(box);
+        auto& k = world().kinds();
+        k.add<counter>("counter");
+        k.add<keeper>("keeper");
+        k.add<scene_hopper>("scene_hopper");
+        for (int i = 1; i <= 3; ++i) {
+            SceneDef s;
+            s.index = i;
+            s.name = "rm_" + std::to_string(i);
+            world().add_scene(s);
+        }
+        world().start_scene(1);
+    }
+    void TearDown() override {
+        game.reset();
+        g_log = nullptr;
+        std::filesystem::remove_all(dir);
+    }
+    World& world() { return game->world(); }
+    void run(int n) {
+        for (int i = 0; i < n; ++i) game->frame({}, nullptr);
+    }
+
+    std::vector<std::string> log;
+    std::filesystem::path dir;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(WorldTest, TimerArmedForNFiresInNthFrameBeforeThatFramesSteps) {
+    auto* t = world().create<timer_probe>(0, 0);
+    run(29);
+    EXPECT_EQ(t->fired_in, -1);
+    run(1);
+    EXPECT_EQ(t->fired_in, 30);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "alarm0 steps=29");  // fired before the 30th frame's step
+    run(40);
+    EXPECT_EQ(t->fired_in, 30) << "a timer fires once per arming";
+}
+
+TEST_F(WorldTest, RearmingReplacesAndMinusOneDisarms) {
+    auto* t = world().create<timer_probe>(0, 0);
+    run(10);
+    t->set_alarm(0, 5);  // between frames: counts from the next frame on
+    run(4);
+    EXPECT_EQ(t->fired_in, -1);
+    run(1);
+    EXPECT_EQ(t->fired_in, 15);
+    t->set_alarm(0, 3);
+    t->set_alarm(0, -1);
+    run(10);
+    EXPECT_EQ(t->fired_in, 15);
+    EXPECT_EQ(t->alarm_left(0), -1);
+}
+
+TEST_F(WorldTest, DestroyedEntityLeavesQueriesAtOnceEvenLaterInTheSameLoop) {
+    world().create<killer>(0, 0);
+    auto* a = world().create<counter>(0, 0);
+    auto* b = world().create<counter>(5, 5);
+    EntityId bid = b->id();
+    run(1);
+    EXPECT_EQ(log.at(0), "after kill count=0");
+    EXPECT_EQ(a->steps + b->steps, 0) << "destroyed entities later in the loop must not step";
+    EXPECT_EQ(world().find(bid), nullptr);
+    EXPECT_EQ(world().first<counter>(), nullptr);
+    EXPECT_EQ(world().nearest<counter>(0, 0), nullptr);
+}
+
+TEST_F(WorldTest, PersistentEntitySurvivesSceneChangeOthersDoNot) {
+    auto* k = world().create<keeper>(10, 10);
+    world().create<counter>(0, 0);
+    EntityId kid = k->id();
+    world().goto_scene(2);
+    run(1);
+    EXPECT_EQ(world().scene_index(), 2);
+    EXPECT_NE(world().find(kid), nullptr);
+    EXPECT_EQ(world().count<counter>(), 0);
+}
+
+TEST_F(WorldTest, SceneChangeAskedInCreationHandlerHappensAfterIt) {
+    SceneDef s;
+    s.index = 3;
+    s.name = "rm_3";
+    s.placements = {{"scene_hopper", 0, 0}, {"counter", 1, 1}};
+    world().add_scene(s);
+    world().start_scene(3);
+    EXPECT_EQ(world().scene_index(), 3) << "the change waits for the end of the frame";
+    EXPECT_EQ(log.at(0), "create done, pending=1");
+    EXPECT_EQ(world().count<counter>(), 1) << "placements after the asking one are still made";
+    run(1);
+    EXPECT_EQ(world().scene_index(), 2);
+}
+
+TEST_F(WorldTest, PlacementsAreCreatedInOrderThenControllers) {
+    SceneDef s;
+    s.index = 3;
+    s.name = "rm_3";
+    s.placements = {{"counter", 1, 2}, {"counter", 3, 4}};
+    s.controllers = {"keeper"};
+    world().add_scene(s);
+    world().start_scene(3);
+    auto all = world().all();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->x, 1);
+    EXPECT_EQ(all[1]->x, 3);
+    EXPECT_EQ(all[2]->kind_name(), "keeper");
+}
+
+TEST_F(WorldTest, LargerDepthDrawsFirstTiesInCreationOrder) {
+    struct Case {
+        const char* name;
+        double depth;
+    };
+    for (Case c : {Case{"a", 5}, Case{"b", 10}, Case{"c", 5}, Case{"d", -1}}) {
+        auto* d = world().create<drawer>(0, 0);
+        d->name = c.name;
+        d->depth = c.depth;
+    }
+    RecordingCanvas canvas(game->sprites(), game->fonts());
+    game->frame({}, &canvas);
+    EXPECT_EQ(log, (std::vector<std::string>{"draw b", "draw a", "draw c", "draw d"}));
+}
+
+TEST_F(WorldTest, ShapesAreHalfOpen) {
+    auto* s = world().create<shaped>(100, 200);
+    struct Case {
+        double x, y;
+        bool inside;
+    };
+    for (Case c : {Case{100, 200, true}, Case{131.9, 231.9, true}, Case{132, 210, false},
+                   Case{110, 232, false}, Case{99.9, 210, false}}) {
+        EXPECT_EQ(world().at_point<shaped>(c.x, c.y) != nullptr, c.inside) << c.x << "," << c.y;
+    }
+    s->image_xscale = 0;
+    EXPECT_EQ(world().at_point<shaped>(110, 210), nullptr) << "scale 0 has no area";
+    s->image_xscale = -1;  // mirrored about the origin
+    EXPECT_NE(world().at_point<shaped>(80, 210), nullptr);
+    EXPECT_EQ(world().at_point<shaped>(110, 210), nullptr);
+}
+
+TEST_F(WorldTest, DeactivatedEntityIsSkippedByStepDrawAndQueries) {
+    auto* near = world().create<counter>(10, 10);
+    auto* far = world().create<counter>(1000, 1000);
+    world().deactivate_region({0, 0, 360, 640}, false);
+    run(3);
+    EXPECT_EQ(near->steps, 3);
+    EXPECT_EQ(far->steps, 0);
+    EXPECT_EQ(world().count<counter>(), 1);
+    EXPECT_EQ(world().nearest<counter>(999, 999), near);
+    world().activate_all();
+    run(1);
+    EXPECT_EQ(far->steps, 1);
+}
+
+TEST_F(WorldTest, MotionFollowsDirectionCounterClockwiseWithYDown) {
+    auto* c = world().create<counter>(0, 0);
+    c->speed = 2;
+    c->direction = 90;  // up the screen
+    run(3);
+    EXPECT_NEAR(c->x, 0, 1e-9);
+    EXPECT_NEAR(c->y, -6, 1e-9);
+}
+
+TEST_F(WorldTest, ImageIndexAdvancesAndWraps) {
+    SpriteDef anim;
+    anim.name = "spr_anim";
+    anim.width = anim.height = 4;
+    anim.frames = 3;
+    SpriteId id = game->sprites().add(anim);
+    auto* c = world().create<counter>(0, 0);
+    c->sprite_index = id;
+    c->image_speed = 0.5;
+    run(5);
+    EXPECT_DOUBLE_EQ(c->image_index, 2.5);
+    run(1);
+    EXPECT_DOUBLE_EQ(c->image_index, 0.0);
+}
+
+TEST_F(WorldTest, EntitiesMadeDuringStepsStepFromTheNextFrame) {
+    struct spawner : Entity {
+        counter* made = nullptr;
+        void step() override {
+            if (!made) made = world().create<counter>(0, 0);
+        }
+    };
+    auto* s = world().create<spawner>(0, 0);
+    run(1);
+    ASSERT_NE(s->made, nullptr);
+    EXPECT_EQ(s->made->steps, 0);
+    run(1);
+    EXPECT_EQ(s->made->steps, 1);
+}
+
+TEST(Input, HeldIsAbsentInTheReleaseFrame) {
+    struct watcher : Entity {
+        std::vector<std::string> seen;
+        void step() override {
+            const InputSnapshot& in = world().input();
+            seen.push_back(std::string(in.pressed ? "P" : "") + (in.held ? "H" : "") +
+                           (in.released ? "R" : ""));
+        }
+    };
+    testing_support::Harness h;
+    auto* w = h.world().create<watcher>(0, 0);
+    h.hold(50, 60, 3);
+    EXPECT_EQ(w->seen, (std::vector<std::string>{"PH", "H", "H", "R"}));
+    EXPECT_EQ(h.world().input().screen_x, 50);
+}
+
+TEST(Input, SceneCoordinatesFollowTheCamera) {
+    testing_support::Harness h;
+    h.world().camera().x = 100;
+    h.world().camera().y = 40;
+    h.press(10, 20);
+    EXPECT_EQ(h.world().input().x, 110);
+    EXPECT_EQ(h.world().input().y, 60);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/game.h"
+
+namespace testing_support {
+
+// A headless game on a temporary data folder with a fixed seed and clock. Input helpers take
+// screen coordinates and run the frames they need.
+class Harness {
+  public:
+    struct Options {
+        uint64_t seed = 1;
+        std::string clock = "2026-03-02T12:00:00";
+        bool boot = true;                // start the launch's first scene
+        std::filesystem::path data_dir;  // empty: a fresh temporary folder
+    };
+
+    Harness();
+    explicit Harness(Options opt);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    platform::Game& game() { return *game_; }
+    platform::World& world() { return game_->world(); }
+    GameState& g() { return game_->state(); }
+    platform::RecordingCanvas& canvas() { return *canvas_; }
+    const std::filesystem::path& data_dir() const { return data_dir_; }
+
+    void run(int frames = 1);
+    void press(double x, double y);             // one frame
+    void release(double x, double y);           // one frame
+    void tap(double x, double y);               // press, then release in the next frame
+    void hold(double x, double y, int frames);  // press, held frames, then release
+    void back();                                // one frame with the back key
+    // Starts a scene between frames, as a scene change would.
+    void go(int scene);
+    void go(const std::string& scene_name);
+
+    template <class T>
+    T* first() {
+        return world().first<T>();
+    }
+    template <class T>
+    int count() {
+        return world().count<T>();
+    }
+
+  private:
+    void frame(const platform::InputSnapshot& in);
+
+    std::filesystem::path data_dir_;
+    bool own_dir_ = false;
+    std::unique_ptr<platform::Game> game_;
+    std::unique_ptr<platform::RecordingCanvas> canvas_;
+    double x_ = 0, y_ = 0;
+};
+
+// A fresh empty folder under the system's temporary folder.
+std::filesystem::path make_temp_dir(const std::string& tag);
+
+}  // namespace testing_support
