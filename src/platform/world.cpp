@@ -44,8 +44,14 @@ const std::vector<Entity*>& World::list(std::type_index t) const {
     return it == by_kind_.end() ? kEmpty : it->second;
 }
 
-void World::adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, double py) {
+void World::adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, double py,
+                  const Placement* placed) {
     Entity* raw = e.get();
+    if (placed) {
+        raw->image_xscale = placed->xscale;
+        raw->image_yscale = placed->yscale;
+        raw->image_angle = placed->angle;
+    }
     raw->world_ = this;
     raw->id_ = next_id_++;
     raw->order_ = next_order_++;
@@ -65,6 +71,15 @@ Entity* World::create(const std::string& kind, double px, double py) {
     if (!e) return nullptr;
     Entity* raw = e.get();
     adopt(std::move(e), t, px, py);
+    return raw;
+}
+
+Entity* World::create(const Placement& p) {
+    std::type_index t = typeid(Entity);
+    auto e = kinds_.make(p.kind, t);
+    if (!e) return nullptr;
+    Entity* raw = e.get();
+    adopt(std::move(e), t, p.x, p.y, &p);
     return raw;
 }
 
@@ -167,13 +182,7 @@ void World::start_scene(int index) {
     current_ = *def;
     camera_.x = camera_.y = 0;
     ++scene_starts_;
-    for (const Placement& p : current_.placements) {
-        Entity* e = create(p.kind, p.x, p.y);
-        if (!e) continue;
-        e->image_xscale = p.xscale;
-        e->image_yscale = p.yscale;
-        e->image_angle = p.angle;
-    }
+    for (const Placement& p : current_.placements) create(p);
     for (const std::string& kind : current_.controllers) create(kind, 0, 0);
 }
 

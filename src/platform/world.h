@@ -72,6 +72,8 @@ class World {
         return raw;
     }
     Entity* create(const std::string& kind, double px, double py);
+    // Creates a placed entity: scale and angle are set before its create handler runs.
+    Entity* create(const Placement& p);
     Entity* find(EntityId id) const;
     template <class T>
     T* get(EntityId id) const {
@@ -151,7 +153,8 @@ class World {
   private:
     friend class Entity;
     const std::vector<Entity*>& list(std::type_index t) const;
-    void adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, double py);
+    void adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, double py,
+               const Placement* placed = nullptr);
     Entity* nearest_of(std::initializer_list<std::type_index> kinds, double px, double py) const;
     Entity* at_point_of(std::initializer_list<std::type_index> kinds, double px, double py) const;
     Entity* in_box_of(std::initializer_list<std::type_index> kinds, const Box& b) const;

@@ -182,6 +182,27 @@ TEST_F(WorldTest, PlacementsAreCreatedInOrderThenControllers) {
     EXPECT_EQ(all[2]->kind_name(), "keeper");
 }
 
+TEST_F(WorldTest, PlacedScaleAndAngleAreSetBeforeTheCreationHandler) {
+    struct placed_probe : Entity {
+        double seen_scale = 0, seen_angle = 0;
+        void create() override {
+            seen_scale = image_xscale;
+            seen_angle = image_angle;
+        }
+    };
+    world().kinds().add<placed_probe>("placed_probe");
+    SceneDef s;
+    s.index = 3;
+    s.name = "rm_3";
+    s.placements = {{"placed_probe", 0, 0, 2.5, 1, 30}};
+    world().add_scene(s);
+    world().start_scene(3);
+    auto* p = world().first<placed_probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->seen_scale, 2.5);
+    EXPECT_EQ(p->seen_angle, 30);
+}
+
 TEST_F(WorldTest, LargerDepthDrawsFirstTiesInCreationOrder) {
     struct Case {
         const char* name;
