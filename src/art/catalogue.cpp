@@ -2,6 +2,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/sets.h"
 
 namespace art {
 

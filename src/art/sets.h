@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/sprite.h"
+
+// Each group of sprites registers itself through one of these.
+namespace art {
+
+void add_agreement_sprites(platform::SpriteSet& set);
+
+}  // namespace art

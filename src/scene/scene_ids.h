@@ -1,0 +1,26 @@
+#pragma once
+
+// Scene indexes, as saves and the scene changer know them.
+namespace scenes {
+
+inline constexpr int rm_init = 0;  // the launch scene that holds start-up
+inline constexpr int rm_EULA = 1;
+inline constexpr int rm_main = 2;
+inline constexpr int rm_mine_DAILY = 3;
+inline constexpr int rm_mine1 = 4;  // rm_mine1 .. rm_mine14 are 4 .. 17
+inline constexpr int rm_mine14 = 17;
+inline constexpr int rm_forest1 = 18;  // rm_forest1 .. rm_forest8 are 18 .. 25
+inline constexpr int rm_forest8 = 25;
+inline constexpr int rm_shop1 = 26;  // rm_shop1 .. rm_shop4 are 26 .. 29
+inline constexpr int rm_shop4 = 29;
+inline constexpr int rm_retire = 30;
+inline constexpr int rm_townhall = 31;
+
+inline constexpr bool is_mine(int s) {
+    return s >= rm_mine1 && s <= rm_mine14;
+}
+inline constexpr bool is_forest(int s) {
+    return s >= rm_forest1 && s <= rm_forest8;
+}
+
+}  // namespace scenes
