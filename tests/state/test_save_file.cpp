@@ -233,23 +233,79 @@ TEST(SaveFile, EverySavedFieldRoundTripsExactly) {
     }
 }
 
-TEST(SaveFile, SaveWritesTheCurrentValues) {
+// Keys that look alike but belong to different fields.
+TEST(SaveFile, EachFieldGoesToItsOwnKey) {
+    using G = GameState;
+    struct Case {
+        double G::*field;
+        const char* section;
+        const char* key;
+    };
+    const Case cases[] = {
+        {&G::ores, "global", "ore"},
+        {&G::sold_ores, "sold", "ores"},
+        {&G::auto_sell_ores, "autosell", "ores"},
+        {&G::auto_sell, "global", "autosell"},
+        {&G::sell_level_ore, "selllvl", "ore"},
+        {&G::ukko_power_attack, "power", "attack"},
+        {&G::ukko_speed_attack, "speed", "attack"},
+        {&G::ukko_material_attack, "materiallvl", "attack"},
+        {&G::ukko_damage_level_leather, "craftleveldmg", "leather"},
+        {&G::ukko_speed_lumber, "speed", "lumber"},
+        {&G::daily_can_reset_SM, "canreset", "SM"},
+        {&G::pet_id, "pet", "ID"},
+        {&G::time, "time", "shown"},
+        {&G::timenow, "time", "now"},
+        {&G::playtime, "play", "time"},
+        {&G::nyky_aika, "nykyaika1", "aika"},
+        {&G::nyky_aika2, "nykyaika2", "aika"},
+        {&G::daily_cave_floor_reached, "daily", "floor"},
+        {&G::DAILY_mine_open, "daily", "open"},
+        {&G::daily_reward_claimed_last_time, "daily", "claimedlasttime"},
+        {&G::legacy, "legacy", "money"},
+        {&G::legacy2, "legacy2", "money"},
+        {&G::premiummoney, "premium", "money"},
+        {&G::enchants, "curr", "enchants"},
+        {&G::craft_xp_cur_2, "craft2", "xpcur"},
+        {&G::craft_level_3, "craft3", "level"},
+        {&G::amulet_gem_rarity, "amulet", "gemrar"},
+        {&G::tome_enchant, "tome", "enchant"},
+        {&G::depleted_tree_total, "tree", "depleted"},
+        {&G::trees_found_total, "trees", "foundtotal"},
+        {&G::sizeable_enemies_killed, "sizeenemy", "killed"},
+        {&G::money_2, "2global", "money"},
+        {&G::money_3, "3global", "money"},
+        {&G::leather_2, "2global", "leather"},
+        {&G::ukko_damage_level_dig_2, "2craftleveldmg", "dig"},
+        {&G::universal_damage_level_3, "3universal", "dmglvl"},
+        {&G::sell_level_lumber_3, "3selllvl", "lumber"},
+        {&G::ukko_material_lumber_2, "2materiallvl", "lumber"},
+        {&G::ukko_speed_attack_3, "3speed", "attack"},
+        {&G::armor_level_2, "2armor", "lvl"},
+        {&G::armor_level_3, "3armor", "lvl"},
+        {&G::universe, "alt", "universe"},
+    };
     auto g = save_test::new_game();
-    g->money = 1e102;
-    g->legacy = 25000000000000000.0;
+    double v = 1000;
+    for (const Case& c : cases) (*g).*c.field = ++v;
     g->shop1_item_level_[999] = 1;
     g->shopth_item_level_[449] = 3;
-    g->nyky_aika2 = 20514.123456789;
-    g->ukko_power_attack_3 = 9007199254740994.0;
+    g->legacy_2_collected_[11] = 1;
+    g->amulet_enchant_rarity_[3] = 9;
+    g->tome_gem_[2] = 17;
+    g->collected_enemy_[49] = 5e20;
 
     platform::IniStore ini;
     ini.set_text(state::save_text(*g));
-    EXPECT_EQ(ini.read("global", "money", 0), 1e102);
-    EXPECT_EQ(ini.read("legacy", "money", 0), 25000000000000000.0);
+    v = 1000;
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.read(c.section, c.key, 0), ++v) << c.section << " " << c.key;
     EXPECT_EQ(ini.read("shop1item999", "level", 0), 1);
     EXPECT_EQ(ini.read("shopthitem449", "level", 0), 3);
-    EXPECT_EQ(ini.read("nykyaika2", "aika", 0), 20514.123456789);
-    EXPECT_EQ(ini.read("3power", "attack", 0), 9007199254740994.0);
+    EXPECT_EQ(ini.read("leg2collected", "11", 0), 1);
+    EXPECT_EQ(ini.read("amulet3", "enchantrar", 0), 9);
+    EXPECT_EQ(ini.read("tome2", "gem", 0), 17);
+    EXPECT_EQ(ini.read("enemycollected", "49", 0), 5e20);
 }
 
 // Every saved field that a new game does not start at 0, read from a missing file.
