@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/debug_log.h"
 #include "platform/ini_store.h"
+#include "platform/services.h"
 #include "state/game_state.h"
 #include "state/load_fixups.h"
 #include "state/saved_fields.h"
@@ -101,6 +103,20 @@ void make_folder(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir, ec);
 }
 
+void note_failure(platform::DebugLog* log, const std::filesystem::path& file) {
+    if (log) log->write("Could not write " + file.string() + "; the previous file is kept");
+}
+
+bool local_file_holds(const std::filesystem::path& dir, double cloudtimer) {
+    platform::IniStore ini;
+    ini.open(dir / kLocalFile);
+    const bool same = ini.has(kCloudSection, kCloudTimerKey) && ini.section_count() == 1 &&
+                      ini.key_count() == 1 &&
+                      ini.read(kCloudSection, kCloudTimerKey, 0) == cloudtimer;
+    ini.close();
+    return same;
+}
+
 }  // namespace
 
 void write_saved_fields(platform::IniStore& ini, const GameState& g) {
@@ -123,13 +139,30 @@ void load_text(GameState& g, std::string_view text, double now_days) {
     load_from(ini, g, now_days);
 }
 
-SaveResult save(const GameState& g, const std::filesystem::path& data_dir) {
+SaveResult save(const GameState& g, const std::filesystem::path& data_dir,
+                platform::DebugLog* log) {
     make_folder(data_dir);
     SaveResult r;
     // A fresh store rather than the old file, so the file lists the table in its own order.
-    r.saves_written = platform::write_text_file_atomic(data_dir / kSaveFile, save_text(g));
-    r.local_written = write_cloud_timer(g.cloudtimer, data_dir);
+    const auto file = data_dir / kSaveFile;
+    r.saves_written = platform::write_text_file_atomic(file, save_text(g));
+    if (!r.saves_written) note_failure(log, file);
+    // The cool-down rarely changes between autosaves; an unchanged file needs no second sync.
+    if (!local_file_holds(data_dir, g.cloudtimer))
+        r.local_written = write_cloud_timer(g.cloudtimer, data_dir, log);
     return r;
+}
+
+SaveResult save(const GameState& g, platform::Services& services) {
+    return save(g, services.data_dir(), &services.log());
+}
+
+void load(GameState& g, platform::Services& services) {
+    load(g, services.data_dir(), services.clock().now_days());
+}
+
+void reset(GameState& g, platform::Services& services) {
+    reset(g, services.clock().now_days());
 }
 
 void load(GameState& g, const std::filesystem::path& data_dir, double now_days) {
@@ -151,11 +184,15 @@ double read_cloud_timer(const std::filesystem::path& data_dir) {
     return std::isfinite(v) ? v : 0;
 }
 
-bool write_cloud_timer(double cloudtimer, const std::filesystem::path& data_dir) {
+bool write_cloud_timer(double cloudtimer, const std::filesystem::path& data_dir,
+                       platform::DebugLog* log) {
     make_folder(data_dir);
     platform::IniStore ini;
     ini.write(kCloudSection, kCloudTimerKey, cloudtimer);
-    return platform::write_text_file_atomic(data_dir / kLocalFile, ini.text());
+    const auto file = data_dir / kLocalFile;
+    const bool ok = platform::write_text_file_atomic(file, ini.text());
+    if (!ok) note_failure(log, file);
+    return ok;
 }
 
 }  // namespace state

@@ -6,8 +6,10 @@
 struct GameState;
 
 namespace platform {
+class DebugLog;
 class IniStore;
-}
+class Services;
+}  // namespace platform
 
 namespace state {
 
@@ -24,8 +26,9 @@ struct SaveResult {
 
 // Writes every saved field into data_dir/saves.ini, in table order, then cloudtimer into
 // data_dir/local.ini. Keys outside the table are not kept, so the file always holds exactly
-// the table.
-SaveResult save(const GameState& g, const std::filesystem::path& data_dir);
+// the table. A file that could not be written is named in the log; the player is not told.
+SaveResult save(const GameState& g, const std::filesystem::path& data_dir,
+                platform::DebugLog* log = nullptr);
 
 // Reads every saved field from data_dir/saves.ini (its new-game value when the key is
 // missing or not a finite number) and runs the load fix-ups between the reads. now_days is
@@ -36,13 +39,19 @@ void load(GameState& g, const std::filesystem::path& data_dir, double now_days);
 // Sets exactly the saved fields to their new-game values; the timestamps take now_days.
 void reset(GameState& g, double now_days);
 
+// The same with the game's data folder, clock and log.
+SaveResult save(const GameState& g, platform::Services& services);
+void load(GameState& g, platform::Services& services);
+void reset(GameState& g, platform::Services& services);
+
 // The same as text, for the cloud copy, tests and benchmarks.
 std::string save_text(const GameState& g);
 void load_text(GameState& g, std::string_view text, double now_days);
 
 // local.ini: the cloud-load cool-down, which stays on the device.
 double read_cloud_timer(const std::filesystem::path& data_dir);
-bool write_cloud_timer(double cloudtimer, const std::filesystem::path& data_dir);
+bool write_cloud_timer(double cloudtimer, const std::filesystem::path& data_dir,
+                       platform::DebugLog* log = nullptr);
 
 // The steps behind save and load, on an open store.
 void write_saved_fields(platform::IniStore& ini, const GameState& g);

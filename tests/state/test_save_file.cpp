@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_log.h"
 #include "platform/ini_store.h"
+#include "platform/services.h"
 #include "save_test_util.h"
 #include "state/save_file.h"
 #include "state/saved_fields.h"
@@ -199,6 +201,15 @@ TEST(SaveFile, LocalFileHoldsOnlyTheCloudTimer) {
     const auto layout = layout_of(save_test::read_file(dir.file("local.ini")), nullptr);
     EXPECT_EQ(layout, (std::vector<Section>{{"cloud", {"timer"}}}));
     EXPECT_EQ(state::read_cloud_timer(dir.path()), 612.5);
+
+    // A damaged local.ini is written whole again by the next save.
+    save_test::write_file(dir.file("local.ini"), "[cloud]\ntimer=612.5\njunk=1\n");
+    ASSERT_TRUE(state::save(*g, dir.path()).ok());
+    EXPECT_EQ(layout_of(save_test::read_file(dir.file("local.ini")), nullptr),
+              (std::vector<Section>{{"cloud", {"timer"}}}));
+    g->cloudtimer = 899;
+    ASSERT_TRUE(state::save(*g, dir.path()).ok());
+    EXPECT_EQ(state::read_cloud_timer(dir.path()), 899);
 
     // load never touches the cool-down: it stays with the device through a cloud download.
     g->cloudtimer = 77;
@@ -427,12 +438,20 @@ TEST(SaveFile, FailedSaveLeavesThePreviousFileWhole) {
     g->money = 456;
     g->cloudtimer = 900;
     state::SaveResult r;
+    platform::DebugLog log;
     {
         FullDisk full(10);  // fewer bytes than either file needs
-        r = state::save(*g, dir.path());
+        r = state::save(*g, dir.path(), &log);
     }
     EXPECT_FALSE(r.saves_written);
     EXPECT_FALSE(r.local_written);
+    auto logged = [&](std::string_view name) {
+        for (const auto& line : log.lines())
+            if (line.find(name) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("saves.ini"));
+    EXPECT_TRUE(logged("local.ini"));
     EXPECT_EQ(save_test::read_file(dir.file("saves.ini")), before);
     EXPECT_EQ(save_test::read_file(dir.file("local.ini")), local_before);
     // Nothing half-written is left lying beside it either.
@@ -444,6 +463,33 @@ TEST(SaveFile, FailedSaveLeavesThePreviousFileWhole) {
     auto back = save_test::fresh_state();
     state::load(*back, dir.path(), kNow);
     EXPECT_EQ(back->money, 123);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveFile, ServicesGiveTheFolderClockAndLog) {
+    TempDir dir;
+    platform::ServicesConfig cfg;
+    cfg.data_dir = dir.path();
+    cfg.clock = "2026-03-02T12:00:00";
+    platform::Services services(cfg);
+
+    auto g = save_test::fresh_state();
+    state::load(*g, services);
+    EXPECT_EQ(g->nyky_aika2, services.clock().now_days());
+    EXPECT_EQ(g->timenow, services.clock().now_seconds());
+
+    g->money = 77;
+    ASSERT_TRUE(state::save(*g, services).ok());
+    services.clock().advance(3600);
+    state::reset(*g, services);
+    EXPECT_EQ(g->money, 0);
+    EXPECT_EQ(g->nyky_aika2, services.clock().now_days());
+
+    state::load(*g, services);
+    EXPECT_EQ(g->money, 77);
 }
 
 }  // namespace
