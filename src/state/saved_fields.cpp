@@ -218,7 +218,7 @@ Table build() {
     t.add("selllvl", "ore", &G::sell_level_ore, 1);
     t.add("selllvl", "lumber", &G::sell_level_lumber, 1);
     t.add("selllvl", "leather", &G::sell_level_leather, 1);
-    // Tool by tool, as the tools were added to the game.
+    // Tool by tool rather than section by section; this fixes the key order in the file.
     t.add("power", "dig", &G::ukko_power_dig, 1);
     t.add("speed", "dig", &G::ukko_speed_dig);
     t.add("materiallvl", "dig", &G::ukko_material_dig);

@@ -13,10 +13,10 @@ inline constexpr int kPets = 39;
 inline constexpr int kSlots = 3;
 inline constexpr int kFirstHat = 35;
 inline constexpr int kLastHat = 46;
-inline constexpr int kPartTypes = 21;    // 0 = empty part
-inline constexpr int kRarities = 10;     // 0 = empty part
-inline constexpr int kArmorTiers = 11;   // the name tables hold one tier past the last buyable
-inline constexpr int kTieredLines = 12;  // achievement lines with five ranks
+inline constexpr int kLastPartType = 21;  // 0 = empty part
+inline constexpr int kLastRarity = 10;    // 0 = empty part
+inline constexpr int kArmorTiers = 11;    // the name tables hold one tier past the last buyable
+inline constexpr int kTieredLines = 12;   // achievement lines with five ranks
 inline constexpr int kLastRank = 5;
 
 inline std::optional<int> active_pet(const GameState& g) {
@@ -36,10 +36,10 @@ inline std::optional<int> armor_tier(double level) {
     return entry_number(level, 1, kArmorTiers);
 }
 inline std::optional<int> part_type(double v) {
-    return entry_number(v, 0, kPartTypes);
+    return entry_number(v, 0, kLastPartType);
 }
 inline std::optional<int> part_rarity(double v) {
-    return entry_number(v, 0, kRarities);
+    return entry_number(v, 0, kLastRarity);
 }
 inline std::optional<int> achievement_rank(double v) {
     return entry_number(v, 0, kLastRank);
