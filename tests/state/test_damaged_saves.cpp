@@ -65,6 +65,10 @@ struct Damaged {
     std::function<void(const GameState&)> check;
 };
 
+void PrintTo(const Damaged& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DamagedSave : public testing::TestWithParam<Damaged> {};
 
 TEST_P(DamagedSave, LoadsAndPlaysOnWithoutACrash) {

@@ -196,6 +196,10 @@ struct MigrationCase {
     Amulet expected_slot1;
 };
 
+void PrintTo(const MigrationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AmuletMigration : public testing::TestWithParam<MigrationCase> {};
 
 TEST_P(AmuletMigration, MovesTheOldAmuletOnlyIntoAnEmptySlot) {
