@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "state/entries.h"
@@ -185,6 +186,13 @@ struct GameState {
     double craft1_locked_tome = 0, craft2_locked_tome = 0, craft3_locked_tome = 0;
     double craft_amulet_cost = 0, craft_tome_cost = 0;
 
+    // Names and effect texts the crafting panel shows for the current items; cleared at
+    // start-up, set while the panel draws.
+    std::string material_name, material_name_lumber, material_name_weapon, leather_name;
+    std::string armor_name, armor_desc_1, armor_desc_2;
+    std::string amulet_desc_chain, amulet_desc_gem, amulet_desc_enchant;
+    std::string tome_desc_chain, tome_desc_gem, tome_desc_enchant;
+
     // Crafting skills, recomputed by the skills panel.
     double craft_xp_needed_1 = 0, craft_xp_needed_2 = 0, craft_xp_needed_3 = 0;
     double craft_level_1_effect = 0, craft_level_2_effect = 0, craft_level_3_effect = 0;
@@ -286,6 +294,27 @@ struct GameState {
     double prestige_level = 0;
     double playtime_hours = 0;
     std::string draw_prestige_currency_total;
+
+    // Display strings rebuilt by moneyscreen.
+    std::string draw_money, draw_ores, draw_lumber, draw_leather, draw_legacy, draw_premiummoney,
+        draw_enchants, draw_universal_damage_cost;
+    std::string draw_material_cost_dig, draw_material_cost_lumber, draw_material_cost_attack,
+        draw_armor_cost, draw_speed_cost_dig, draw_speed_cost_lumber, draw_speed_cost_attack,
+        draw_damage_cost_dig, draw_damage_cost_lumber, draw_damage_cost_leather;
+    std::string draw_oreselleffect, draw_sell_level_ore_cost, draw_lumberselleffect,
+        draw_sell_level_lumber_cost, draw_leatherselleffect, draw_sell_level_leather_cost;
+
+    // Name tables, filled at start-up; indexed by tier or part type.
+    std::array<std::string, 102> material_name_, leather_name_, material_name_lumber_,
+        material_name_weapon_, wood_name_;
+    std::array<std::string, 12> armor_name_, armor_desc_1_, armor_desc_2_;  // 1-11
+    std::array<std::string, 22> amulet_chain_name_, amulet_gem_name_, amulet_enchant_name_,
+        amulet_desc_;
+    std::array<std::string, 22> tome_chain_name_, tome_gem_name_, tome_enchant_name_, tome_desc_;
+    std::string material_name, leather_name, material_name_lumber, material_name_weapon;
+    std::string armor_name, armor_desc_1, armor_desc_2;
+    std::string amulet_desc_chain, amulet_desc_gem, amulet_desc_enchant;
+    std::string tome_desc_chain, tome_desc_gem, tome_desc_enchant;
 
     // Field by field; lets tests compare whole states.
     bool operator==(const GameState&) const = default;
