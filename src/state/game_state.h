@@ -311,10 +311,6 @@ struct GameState {
     std::array<std::string, 22> amulet_chain_name_, amulet_gem_name_, amulet_enchant_name_,
         amulet_desc_;
     std::array<std::string, 22> tome_chain_name_, tome_gem_name_, tome_enchant_name_, tome_desc_;
-    std::string material_name, leather_name, material_name_lumber, material_name_weapon;
-    std::string armor_name, armor_desc_1, armor_desc_2;
-    std::string amulet_desc_chain, amulet_desc_gem, amulet_desc_enchant;
-    std::string tome_desc_chain, tome_desc_gem, tome_desc_enchant;
 
     // Field by field; lets tests compare whole states.
     bool operator==(const GameState&) const = default;
