@@ -16,7 +16,7 @@ struct FontFile {
 };
 constexpr FontFile kFiles[3] = {
     {"DejaVuSans-Bold.ttf", 15},  // fnt_main
-    {"DejaVuSans-Bold.ttf", 11},  // fnt_small
+    {"DejaVuSans-Bold.ttf", 10},  // fnt_small
     {"DejaVuSans-Bold.ttf", 26},  // fnt_large
 };
 

@@ -1,23 +1,35 @@
 #include "scene/game_setup.h"
 
 #include "art/catalogue.h"
+#include "scene/scene_ids.h"
+#include "state/agreement.h"
+#include "state/credits.h"
+#include "state/game_state.h"
+#include "state/startup.h"
 
 namespace game {
 
 namespace {
 
 void register_scenes(platform::World& world) {
-    platform::SceneDef init;
-    init.index = kFirstScene;
-    init.name = "rm_init";
-    init.background = 0x201810;
-    world.add_scene(std::move(init));
+    state::register_startup(world);
+    state::register_agreement(world);
+    state::register_credits(world);
+    // The hub, until its own content lands.
+    platform::SceneDef hub;
+    hub.index = scenes::rm_main;
+    hub.name = "rm_main";
+    hub.width = 1792;
+    hub.height = 1920;
+    hub.background = 0x3C7A4A;
+    world.add_scene(std::move(hub));
 }
 
 }  // namespace
 
 std::unique_ptr<platform::Game> make_game(const platform::GameConfig& cfg) {
     auto game = std::make_unique<platform::Game>(cfg);
+    game->set_state(std::make_shared<GameState>());
     art::register_sprites(game->sprites());
     register_scenes(game->world());
     return game;

@@ -6,7 +6,7 @@
 namespace game {
 
 // Index of the scene a launch starts in.
-inline constexpr int kFirstScene = 0;
+inline constexpr int kFirstScene = 0;  // rm_init
 
 // A game with every sprite, entity kind and scene registered, not yet started.
 std::unique_ptr<platform::Game> make_game(const platform::GameConfig& cfg);

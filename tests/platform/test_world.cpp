@@ -297,7 +297,7 @@ TEST(Input, HeldIsAbsentInTheReleaseFrame) {
                            (in.released ? "R" : ""));
         }
     };
-    testing_support::Harness h;
+    testing_support::Harness h({.boot = false});
     auto* w = h.world().create<watcher>(0, 0);
     h.hold(50, 60, 3);
     EXPECT_EQ(w->seen, (std::vector<std::string>{"PH", "H", "H", "R"}));

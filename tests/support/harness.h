@@ -15,8 +15,8 @@ class Harness {
     struct Options {
         uint64_t seed = 1;
         std::string clock = "2026-03-02T12:00:00";
-        bool boot = true;                // start the launch's first scene
-        std::filesystem::path data_dir;  // empty: a fresh temporary folder
+        bool boot = true;                  // start the launch's first scene
+        std::filesystem::path data_dir{};  // empty: a fresh temporary folder
     };
 
     Harness();
