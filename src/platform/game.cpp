@@ -10,6 +10,7 @@ Game::Game(const GameConfig& cfg)
 Game::~Game() {
     // Entities may touch services or state while being torn down.
     world_.reset();
+    extensions_.clear();
 }
 
 void Game::frame(const InputSnapshot& in, Canvas* canvas) {

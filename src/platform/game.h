@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -32,6 +34,15 @@ class Game {
     GameState& state() { return *state_; }
     bool has_state() const { return state_ != nullptr; }
 
+    // Per-game objects of the game's own types (hooks between subsystems, caches), made on
+    // first use. Keeps such things out of process-wide globals.
+    template <class T>
+    T& extension() {
+        auto& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // One frame: services tick, then the world's frame.
     void frame(const InputSnapshot& in, Canvas* canvas);
 
@@ -41,6 +52,7 @@ class Game {
     std::unique_ptr<Services> services_;
     std::unique_ptr<World> world_;
     std::shared_ptr<GameState> state_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
 };
 
 }  // namespace platform
