@@ -35,10 +35,14 @@ struct counter : Entity {
     void step() override { ++steps; }
 };
 
+struct victim : Entity {
+    void step() override { note("victim stepped"); }
+};
+
 struct killer : Entity {
     void step() override {
-        world().each<counter>([](counter& c) { c.destroy(); });
-        note("after kill count=" + std::to_string(world().count<counter>()));
+        world().each<victim>([](victim& v) { v.destroy(); });
+        note("after kill count=" + std::to_string(world().count<victim>()));
     }
 };
 
@@ -131,15 +135,14 @@ TEST_F(WorldTest, RearmingReplacesAndMinusOneDisarms) {
 
 TEST_F(WorldTest, DestroyedEntityLeavesQueriesAtOnceEvenLaterInTheSameLoop) {
     world().create<killer>(0, 0);
-    auto* a = world().create<counter>(0, 0);
-    auto* b = world().create<counter>(5, 5);
-    EntityId bid = b->id();
+    world().create<victim>(0, 0);
+    EntityId bid = world().create<victim>(5, 5)->id();
     run(1);
-    EXPECT_EQ(log.at(0), "after kill count=0");
-    EXPECT_EQ(a->steps + b->steps, 0) << "destroyed entities later in the loop must not step";
+    // Destroyed entities later in the loop must not step.
+    EXPECT_EQ(log, (std::vector<std::string>{"after kill count=0"}));
     EXPECT_EQ(world().find(bid), nullptr);
-    EXPECT_EQ(world().first<counter>(), nullptr);
-    EXPECT_EQ(world().nearest<counter>(0, 0), nullptr);
+    EXPECT_EQ(world().first<victim>(), nullptr);
+    EXPECT_EQ(world().nearest<victim>(0, 0), nullptr);
 }
 
 TEST_F(WorldTest, PersistentEntitySurvivesSceneChangeOthersDoNot) {
