@@ -60,7 +60,8 @@ class Session {
     platform::Game& game() { return *game_; }
     int frame() const { return frame_; }
     bool finished() const {
-        return quit_ || (opt_.frames > 0 && frame_ >= opt_.frames) || end_requested();
+        return quit_ || (opt_.frames > 0 && frame_ >= opt_.frames) ||
+               game_->services().device().end_requested();
     }
 
     // Runs one frame with the script's input merged with the live input.
@@ -91,7 +92,6 @@ class Session {
     }
 
     bool failed() const { return failed_; }
-    bool end_requested() const { return false; }
 
   private:
     void save(platform::SdlCanvas& c, const std::string& file) {

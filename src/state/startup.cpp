@@ -117,8 +117,11 @@ void create_all::start_music() {
     audio.play("snd_music", true);
     if (g().music == 0)
         audio.set_gain("snd_music", 0, 0);
-    else if (g().music == 1)
+    else if (g().music == 1) {
+        // From silence, so the fade is heard.
+        audio.set_gain("snd_music", 0, 0);
         audio.set_gain("snd_music", 1, 1000);
+    }
 }
 
 void create_all::log_in() {

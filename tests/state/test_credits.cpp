@@ -1,0 +1,89 @@
+// The intro credits: they wait for the hub, play three captions and go.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/game.h"
+#include "scene/game_setup.h"
+#include "scene/scene_ids.h"
+#include "state/credits.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Boots with or without an accepted agreement; returns after the launch frame.
+void launch(Harness& h, bool accepted) {
+    if (accepted) std::ofstream(h.data_dir() / "saves.ini") << "[eula]\naccepted=1\n";
+    game::boot(h.game());
+    h.run(1);
+}
+
+TEST(Credits, StraightToTheHubTheyMoveAfter30FramesAndGoAfter250) {
+    Harness h({.boot = false});
+    launch(h, true);
+    ASSERT_EQ(h.world().scene_index(), scenes::rm_main);
+    auto* c = h.first<intro_texts>();
+    ASSERT_NE(c, nullptr);
+    const double start = c->x;
+    EXPECT_GT(start, 360) << "waiting out of sight";
+    h.run(30);  // hub frames 1-30: the timer fires in the 31st
+    EXPECT_EQ(c->x, start);
+    EXPECT_EQ(c->counter, 0);
+    h.run(1);
+    EXPECT_EQ(c->counter, 2);
+    EXPECT_DOUBLE_EQ(c->x, start + (180 - start) / 5);
+    h.run(250 - 31);  // through hub frame 250; the count reaches 222 in frame 251
+    ASSERT_EQ(h.count<intro_texts>(), 1);
+    h.run(1);
+    EXPECT_EQ(h.count<intro_texts>(), 0);
+    // Not made again on later visits.
+    h.go(scenes::rm_main);
+    h.run(300);
+    EXPECT_EQ(h.count<intro_texts>(), 0);
+}
+
+TEST(Credits, CaptionsFollowTheirTable) {
+    Harness h({.boot = false});
+    launch(h, true);
+    auto* c = h.first<intro_texts>();
+    ASSERT_NE(c, nullptr);
+    const double start = c->xorig;
+    h.run(31);  // count 2
+    std::vector<std::pair<std::string, double>> seen(223);
+    for (int count = 3; count <= 221; ++count) {
+        h.run(1);
+        ASSERT_EQ(c->counter, count);
+        seen[count] = {c->text, c->x};
+    }
+    EXPECT_EQ(seen[60].first, "Quillfen Games LLC &");
+    EXPECT_NEAR(seen[60].second, 180, 1e-3) << "settled on the centre";
+    EXPECT_NEAR(seen[61].second, seen[60].second + (-180 - seen[60].second) / 5, 1e-9);
+    EXPECT_EQ(seen[62].second, start);
+    EXPECT_EQ(seen[80].first, "Quillfen Games LLC &") << "old lines wait at the start";
+    EXPECT_EQ(seen[81].first, "Morvask");
+    EXPECT_EQ(seen[142].second, start);
+    EXPECT_EQ(seen[161].first, "MUSIC BY PLACEHOLDER ARTIST");
+    EXPECT_EQ(c->textl2, "");
+    EXPECT_NEAR(seen[221].second, 108, 1e-3);
+}
+
+TEST(Credits, ThroughTheAgreementTheyWaitForTheAgreeTap) {
+    Harness h({.boot = false});
+    launch(h, false);
+    ASSERT_EQ(h.world().scene_index(), scenes::rm_EULA);
+    h.run(400);
+    auto* c = h.first<intro_texts>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->alarm_started, 0);
+    EXPECT_TRUE(h.canvas().drew_text("Quillfen Games LLC &")) << "drawn at its start point";
+    h.tap(300, 462);  // agree; the hub starts at the end of the release frame
+    ASSERT_EQ(h.world().scene_index(), scenes::rm_main);
+    h.run(250);  // hub frames 1-250: gone at the end of the 251st
+    EXPECT_EQ(h.count<intro_texts>(), 1);
+    h.run(1);
+    EXPECT_EQ(h.count<intro_texts>(), 0);
+}
+
+}  // namespace
