@@ -23,6 +23,7 @@ void add_marker_sprites(platform::SpriteSet& set) {
 void register_sprites(platform::SpriteSet& set) {
     add_marker_sprites(set);
     add_agreement_sprites(set);
+    add_popup_sprites(set);
 }
 
 }  // namespace art

@@ -5,5 +5,6 @@
 namespace art {
 
 void add_agreement_sprites(platform::SpriteSet& set);
+void add_popup_sprites(platform::SpriteSet& set);
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "scene/game_setup.h"
 
 #include "art/catalogue.h"
+#include "player/popups.h"
 #include "scene/scene_ids.h"
 #include "state/agreement.h"
 #include "state/credits.h"
@@ -15,6 +16,7 @@ void register_scenes(platform::World& world) {
     state::register_startup(world);
     state::register_agreement(world);
     state::register_credits(world);
+    player::register_popups(world);
     // The hub, until its own content lands.
     platform::SceneDef hub;
     hub.index = scenes::rm_main;
