@@ -19,6 +19,12 @@ std::string KindRegistry::name_of(std::type_index t) const {
     return it == names_.end() ? std::string() : it->second;
 }
 
+std::optional<std::type_index> KindRegistry::type_of(const std::string& name) const {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) return std::nullopt;
+    return it->second.second;
+}
+
 World::World(Game& game) : game_(game) {}
 World::~World() = default;
 
@@ -146,6 +152,35 @@ Entity* World::in_box_of(std::initializer_list<std::type_index> kinds, const Box
              kinds, [this](std::type_index k) -> const auto& { return list(k); }))
         if (e->bbox().overlaps(b)) return e;
     return nullptr;
+}
+
+std::vector<Entity*> World::all_named(std::initializer_list<std::string> kinds) const {
+    std::vector<Entity*> out;
+    for (const std::string& k : kinds) {
+        auto t = kinds_.type_of(k);
+        if (!t) continue;
+        for (Entity* e : list(*t))
+            if (e->active()) out.push_back(e);
+    }
+    if (kinds.size() > 1)
+        std::sort(out.begin(), out.end(),
+                  [](Entity* a, Entity* b) { return a->order() < b->order(); });
+    return out;
+}
+
+Entity* World::at_point_named(std::initializer_list<std::string> kinds, double px,
+                              double py) const {
+    for (Entity* e : all_named(kinds))
+        if (e->bbox().contains(px, py)) return e;
+    return nullptr;
+}
+
+int World::count_named(const std::string& kind) const {
+    auto t = kinds_.type_of(kind);
+    if (!t) return 0;
+    int n = 0;
+    for (Entity* e : list(*t)) n += e->active();
+    return n;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -30,6 +31,8 @@ class KindRegistry {
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
     std::unique_ptr<Entity> make(const std::string& name, std::type_index& kind) const;
     std::string name_of(std::type_index t) const;
+    // The kind registered under a name, if any.
+    std::optional<std::type_index> type_of(const std::string& name) const;
 
   private:
     std::map<std::string, std::pair<Factory, std::type_index>> factories_;
@@ -125,6 +128,12 @@ class World {
         return in_box_of({typeid(Ts)...}, b);
     }
     int instance_count() const;
+
+    // The same queries by registered kind name, for subsystems that must not depend on the
+    // kind's class (a name that is not registered matches nothing).
+    Entity* at_point_named(std::initializer_list<std::string> kinds, double px, double py) const;
+    std::vector<Entity*> all_named(std::initializer_list<std::string> kinds) const;
+    int count_named(const std::string& kind) const;
 
     // Activation by region: entities whose shape (or position, when shapeless) is inside or
     // outside the box are switched off; switched-off entities neither step, draw nor answer.

@@ -238,6 +238,18 @@ TEST_F(WorldTest, ShapesAreHalfOpen) {
     EXPECT_EQ(world().at_point<shaped>(110, 210), nullptr);
 }
 
+TEST_F(WorldTest, NamedQueriesFindRegisteredKindsAndIgnoreUnknownNames) {
+    auto* a = world().create<shaped>(0, 0);
+    world().kinds().add<shaped>("shaped");
+    world().create("counter", 500, 500);
+    EXPECT_EQ(world().at_point_named({"nothing", "shaped"}, 10, 10), a);
+    EXPECT_EQ(world().at_point_named({"nothing"}, 10, 10), nullptr);
+    EXPECT_EQ(world().all_named({"counter", "shaped"}).size(), 2u);
+    EXPECT_EQ(world().count_named("counter"), 1);
+    a->destroy();
+    EXPECT_EQ(world().at_point_named({"shaped"}, 10, 10), nullptr);
+}
+
 TEST_F(WorldTest, DeactivatedEntityIsSkippedByStepDrawAndQueries) {
     auto* near = world().create<counter>(10, 10);
     auto* far = world().create<counter>(1000, 1000);
