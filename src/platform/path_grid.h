@@ -40,26 +40,48 @@ class PathGrid {
     bool find(double x1, double y1, double x2, double y2, Path& out, bool diagonal = true);
 
   private:
-    int index_of(double x, double y) const;  // -1 outside the grid
+    // Cells are stored with a border of blocked cells around the grid, so a neighbour is
+    // always an offset away and never needs a bounds test.
+    int padded(int cx, int cy) const { return (cy + 1) * stride_ + cx + 1; }
+    int index_of(double x, double y) const;  // padded index, -1 outside the grid
     Point centre(int idx) const;
-    bool search(int start, int goal, bool diagonal);
+    void begin_query(int start, double estimate);
+    void relax(int from, int n, double g, double estimate);
+    int pop_open();
+    double estimate(int idx, int goal, bool diagonal) const;
+    bool search_straight(int start, int goal);
+    bool search_diagonal(int start, int goal);
+    int jump_straight(int x, int d, int side, int goal) const;
+    int jump_diagonal(int x, int dx, int dy, int goal) const;
+    // Diagonal steps never open a way that straight steps lack, so cells reach each other
+    // exactly when they share a straight-step region.
+    bool reachable(int start, int goal);
+    void label_regions();
 
     int cell_;
     int cols_;
     int rows_;
+    int stride_;
     std::vector<uint8_t> blocked_;
     // Search scratch, kept between queries so a query allocates nothing.
-    std::vector<double> g_;
-    std::vector<int> parent_;
-    std::vector<uint32_t> seen_;    // query number that last touched the cell
-    std::vector<uint32_t> closed_;  // query number that last expanded the cell
-    struct Open {
-        double f;
+    struct Node {
         double g;
+        int parent;
+        uint32_t seen;    // query number that last reached the cell
+        uint32_t closed;  // query number that last expanded it
+    };
+    std::vector<Node> nodes_;
+    std::vector<int16_t> col_, row_;
+    struct Open {
+        uint64_t key;  // see open_key()
         int idx;
     };
     std::vector<Open> heap_;
     std::vector<int> trail_;
+    std::vector<int> cells_;
+    std::vector<int> region_;
+    std::vector<int> stack_;
+    bool regions_valid_ = false;
     uint32_t query_ = 0;
 };
 

@@ -206,6 +206,23 @@ TEST(PathGrid, NoPathIntoAClosedBoxOrOntoABlockedGoal) {
     EXPECT_TRUE(g.find(centre_of(5), centre_of(5), centre_of(6), centre_of(6), p));
 }
 
+TEST(PathGrid, PathsFollowEveryChangeToTheGrid) {
+    PathGrid g(320, 96);  // 10 x 3
+    Path p;
+    ASSERT_TRUE(g.find(16, 48, centre_of(9), 48, p));
+    for (int y = 0; y < 3; ++y) g.mark_cell(5, y);  // cut the way
+    EXPECT_FALSE(g.find(16, 48, centre_of(9), 48, p));
+    g.clear();
+    ASSERT_TRUE(g.find(16, 48, centre_of(9), 48, p));
+    EXPECT_NEAR(p.length, 9 * 32, 1e-9);
+    g.mark_box({5 * 32, 0, 32, 96});
+    EXPECT_FALSE(g.find(16, 48, centre_of(9), 48, p));
+    g.clear();
+    g.mark_box({5 * 32, 0, 32, 64});  // a gap in the bottom row
+    ASSERT_TRUE(g.find(16, 48, centre_of(9), 48, p));
+    EXPECT_GT(p.length, 9 * 32);
+}
+
 TEST(PathGrid, ShortPathsStartAndEndAtTheGivenPoints) {
     PathGrid g(320, 320);
     Path p;
