@@ -24,6 +24,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_marker_sprites(set);
     add_agreement_sprites(set);
     add_popup_sprites(set);
+    add_exit_sprites(set);
 }
 
 }  // namespace art

@@ -6,5 +6,6 @@ namespace art {
 
 void add_agreement_sprites(platform::SpriteSet& set);
 void add_popup_sprites(platform::SpriteSet& set);
+void add_exit_sprites(platform::SpriteSet& set);
 
 }  // namespace art

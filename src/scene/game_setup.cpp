@@ -1,6 +1,8 @@
 #include "scene/game_setup.h"
 
 #include "art/catalogue.h"
+#include "field/exits.h"
+#include "field/walls.h"
 #include "player/popups.h"
 #include "scene/scene_ids.h"
 #include "state/agreement.h"
@@ -17,6 +19,8 @@ void register_scenes(platform::World& world) {
     state::register_agreement(world);
     state::register_credits(world);
     player::register_popups(world);
+    field::register_walls(world);
+    field::register_exits(world);
     // The hub, until its own content lands.
     platform::SceneDef hub;
     hub.index = scenes::rm_main;

@@ -1,0 +1,178 @@
+// Walls, gates, stairs, entrances and the arrows that point them out.
+#include <cmath>
+
+#include "art/paint.h"
+#include "art/palette.h"
+#include "art/sets.h"
+
+namespace art {
+
+namespace {
+
+platform::SpriteDef def(const char* name, int frames, double ox, double oy,
+                        platform::Painter painter) {
+    platform::SpriteDef d;
+    d.name = name;
+    d.width = d.height = 8;
+    d.frames = frames;
+    d.origin_x = ox;
+    d.origin_y = oy;
+    d.painter = std::move(painter);
+    return d;
+}
+
+// Stone blocks in rows, with a palette per frame pair.
+void wall_picture(Pixmap& p, int frame) {
+    struct Look {
+        int base, seam, fleck;
+    };
+    const Look looks[6] = {
+        {pal::stone, pal::stone_dark, pal::stone_light},
+        {pal::stone, pal::stone_dark, pal::leaf},
+        {pal::red_dark, pal::outline, pal::orange},
+        {pal::rgb(92, 40, 36), pal::outline, pal::red},
+        {pal::purple_dark, pal::outline, pal::purple},
+        {pal::rgb(52, 40, 86), pal::outline, pal::cyan},
+    };
+    const Look& l = looks[frame % 6];
+    fill_rect(p, 0, 0, 8, 8, l.base);
+    hline(p, 0, 7, 3, l.seam);
+    hline(p, 0, 7, 7, l.seam);
+    vline(p, 3, 0, 2, l.seam);
+    vline(p, 6, 4, 6, l.seam);
+    vline(p, 1, 4, 6, l.seam);
+    p.set(1, 1, l.fleck);
+    p.set(5, 5, l.fleck);
+    shade(p, 0.25);
+}
+
+void gate_picture(Pixmap& p, int frame) {
+    fill_rect(p, 0, 0, 8, 8, pal::wood);
+    if (frame == 0) {
+        for (int x = 1; x < 8; x += 2) vline(p, x, 0, 7, pal::wood_dark);
+        hline(p, 0, 7, 1, pal::grey);
+        hline(p, 0, 7, 6, pal::grey);
+    } else {
+        for (int y = 1; y < 8; y += 2) hline(p, 0, 7, y, pal::wood_dark);
+        vline(p, 1, 0, 7, pal::grey);
+        vline(p, 6, 0, 7, pal::grey);
+    }
+    fill_rect(p, 3, 3, 2, 2, pal::gold);
+    p.set(3, 4, pal::outline);
+    shade(p, 0.2);
+}
+
+void stairs_picture(Pixmap& p, int frame) {
+    fill_rect(p, 0, 0, 8, 8, pal::outline);
+    for (int s = 0; s < 4; ++s) {
+        int c = mix(pal::stone_light, pal::stone_dark, s / 3.0);
+        fill_rect(p, s, s * 2, 8 - 2 * s, 2, c);
+        hline(p, s, 7 - s, s * 2 + 1, darker(c, 0.3));
+    }
+    // A faint light down the well, breathing.
+    int glow = mix(pal::outline, pal::gold, 0.25 + 0.15 * (frame % 2));
+    fill_rect(p, 3, 6, 2, 2, glow);
+}
+
+void forest_exit_picture(Pixmap& p, int frame) {
+    fill_rect(p, 0, 0, 8, 8, pal::leaf_dark);
+    fill_rect(p, 2, 2, 4, 6, pal::sand);
+    fill_rect(p, 3, 1, 2, 7, pal::sand);
+    int sway = frame % 2;
+    p.set(1 + sway, 1, pal::leaf_light);
+    p.set(6 - sway, 2, pal::leaf_light);
+    p.set(0, 5, pal::leaf);
+    p.set(7, 4, pal::leaf);
+    hline(p, 3, 4, 7, lighter(pal::sand, 0.3));
+}
+
+void cave_mouth(Pixmap& p, int frame, int inner) {
+    fill_rect(p, 0, 0, 8, 8, pal::stone);
+    fill_ellipse(p, 4, 5, 3.2, 3.6, pal::outline);
+    fill_ellipse(p, 4, 6, 2, 2.5, mix(pal::outline, inner, frame % 2 ? 0.45 : 0.3));
+    p.set(1, 1, pal::stone_light);
+    p.set(6, 0, pal::stone_light);
+    hline(p, 0, 7, 7, pal::stone_dark);
+}
+
+void door_picture(Pixmap& p, int) {
+    fill_rect(p, 1, 0, 6, 8, pal::wood);
+    vline(p, 3, 0, 7, pal::wood_dark);
+    vline(p, 5, 0, 7, pal::wood_dark);
+    p.set(5, 4, pal::gold);
+    shade(p, 0.2);
+    outline(p, pal::outline);
+}
+
+void portal_picture(Pixmap& p, int frame) {
+    fill_circle(p, 4, 4, 3.6, pal::purple_dark);
+    fill_circle(p, 4, 4, 2.6, pal::purple);
+    fill_circle(p, 4, 4, 1.2, pal::pink);
+    // A spark runs round the rim.
+    const int rim[4][2] = {{4, 1}, {7, 4}, {4, 7}, {1, 4}};
+    p.set(rim[frame % 4][0], rim[frame % 4][1], pal::white);
+}
+
+void exit_mat(Pixmap& p, int) {
+    fill_rect(p, 0, 2, 8, 5, pal::red_dark);
+    fill_rect(p, 1, 3, 6, 3, pal::red);
+    hline(p, 2, 5, 4, pal::gold);
+}
+
+enum class Dir { up, down, left, right };
+
+// An arrow bobbing a pixel in the way it points: painted pointing up, then turned.
+platform::Painter arrow_painter(Dir dir) {
+    return [dir](Pixmap& p, int frame) {
+        static const int bob[4] = {0, 1, 1, 0};
+        int o = bob[frame % 4];
+        auto put = [&](int x, int y) {
+            y -= o;
+            switch (dir) {
+                case Dir::up:
+                    p.set(x, y, pal::gold);
+                    break;
+                case Dir::down:
+                    p.set(x, 7 - y, pal::gold);
+                    break;
+                case Dir::left:
+                    p.set(y, 7 - x, pal::gold);
+                    break;
+                case Dir::right:
+                    p.set(7 - y, x, pal::gold);
+                    break;
+            }
+        };
+        for (int y = 0; y < 3; ++y)
+            for (int x = 3 - y; x <= 4 + y; ++x) put(x, y + 2);
+        for (int y = 5; y < 8; ++y) {
+            put(3, y);
+            put(4, y);
+        }
+        outline(p, pal::outline);
+    };
+}
+
+}  // namespace
+
+void add_exit_sprites(platform::SpriteSet& set) {
+    set.add(def("spr_wall_default_", 1, 0, 0, [](Pixmap&, int) {}));
+    set.add(def("spr_wall", 6, 4, 7, wall_picture));
+    set.add(def("spr_wall_gate", 2, 4, 7, gate_picture));
+    set.add(def("spr_stairs_down", 2, 0, 0, stairs_picture));
+    set.add(def("spr_entrance", 2, 0, 0, forest_exit_picture));
+    set.add(
+        def("spr_entrance_mine", 2, 0, 0, [](Pixmap& p, int f) { cave_mouth(p, f, pal::orange); }));
+    set.add(
+        def("spr_entrance_daily", 2, 0, 0, [](Pixmap& p, int f) { cave_mouth(p, f, pal::cyan); }));
+    set.add(def("spr_entrance_door", 1, 0, 0, door_picture));
+    set.add(def("spr_entrance_portal", 4, 0, 0, portal_picture));
+    set.add(def("spr_entrance_exit", 1, 0, 0, exit_mat));
+    // Arrows sit on the middle of the marked cell at scale 2.
+    set.add(def("spr_entrance_arrow_top", 4, -4, -4, arrow_painter(Dir::up)));
+    set.add(def("spr_entrance_arrow_down", 4, -4, -4, arrow_painter(Dir::down)));
+    set.add(def("spr_entrance_arrow_left", 4, -4, -4, arrow_painter(Dir::left)));
+    set.add(def("spr_entrance_arrow_right", 4, -4, -4, arrow_painter(Dir::right)));
+}
+
+}  // namespace art
