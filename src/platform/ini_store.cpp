@@ -41,14 +41,13 @@ bool parse_number(std::string_view s, double& out) {
     return true;
 }
 
-// Names that would not read back as the same section or key are refused.
+// Names are printable ASCII, as the game's are; anything else might not read back the same.
 bool name_ok(std::string_view s, bool is_section) {
     if (s.empty() && !is_section) return false;
-    if (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' ||
-                       s.back() == '\t' || s.front() == ';' || s.front() == '#'))
+    if (!s.empty() && (s.front() == ' ' || s.back() == ' ' || s.front() == ';' || s.front() == '#'))
         return false;
     for (char c : s) {
-        if (c == '\n' || c == '\r' || c == '\0') return false;
+        if (c < 0x20 || c > 0x7E) return false;
         if (is_section ? (c == ']') : (c == '=' || c == '[')) return false;
     }
     return true;
@@ -91,14 +90,30 @@ struct IniStore::Impl {
         ini.SetMultiLine(false);
         ini.SetMultiKey(false);
     }
+    // Keeps only what reads back the same: sections and keys with sound names and numbers,
+    // in the file's order, each number in our own form. Comments and other lines go.
     void load(std::string_view text) {
         ini.Reset();
         configure();
         // Binary data is not an ini file; an embedded NUL would also cut the parse short.
-        if (text.find('\0') != std::string_view::npos) return;
-        if (ini.LoadData(text.data(), text.size()) < 0) {
-            ini.Reset();
-            configure();
+        if (text.empty() || text.find('\0') != std::string_view::npos) return;
+        CSimpleIniCaseA raw(false, false, false);
+        raw.SetQuotes(true);
+        if (raw.LoadData(text.data(), text.size()) < 0) return;
+        CSimpleIniCaseA::TNamesDepend sections;
+        raw.GetAllSections(sections);
+        sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+        for (const auto& sec : sections) {
+            if (!name_ok(sec.pItem, true)) continue;
+            CSimpleIniCaseA::TNamesDepend keys;
+            raw.GetAllKeys(sec.pItem, keys);
+            keys.sort(CSimpleIniCaseA::Entry::LoadOrder());
+            for (const auto& key : keys) {
+                double v = 0;
+                const char* value = raw.GetValue(sec.pItem, key.pItem, nullptr);
+                if (!name_ok(key.pItem, false) || !value || !parse_number(value, v)) continue;
+                ini.SetValue(sec.pItem, key.pItem, format_number(v).c_str());
+            }
         }
     }
 };

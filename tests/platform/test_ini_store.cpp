@@ -318,6 +318,18 @@ TEST(IniStoreFiles, WholeTextHelpersReplaceAtomicallyAndLeaveNoTemporaryFile) {
     EXPECT_EQ(s.text(), "[x]\ny=3\nz=4\n");
 }
 
+// What a load keeps is what reads back the same: numbers in our own form under sound names.
+// Keys after a broken section line belong to no section we could name, so they go too.
+TEST(IniStoreFiles, LoadingKeepsOnlyWhatReadsBackTheSame) {
+    IniStore s;
+    s.set_text("; a note\n[a]\nx = +5\ny=lots\nz=\"0.50\"\n[b]\n[c\n]d]\nk=1\n[e]\n]f=2\n");
+    EXPECT_EQ(s.text(), "[a]\nx=5\nz=0.5\n\n\n[e]\n]f=2\n");
+    EXPECT_FALSE(s.has("a", "y"));
+    IniStore again;
+    again.set_text(s.text());
+    EXPECT_EQ(again.text(), s.text());
+}
+
 namespace {
 
 // Fills a store with far more than the file-size limit lets through.
