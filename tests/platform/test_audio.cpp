@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,6 +24,10 @@ struct FadeCase {
     int ms, frames;
     double want;
 };
+
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.from << " to " << c.to << " over " << c.ms << " ms, " << c.frames << " frames";
+}
 
 class AudioFade : public ::testing::TestWithParam<FadeCase> {};
 

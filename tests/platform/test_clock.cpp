@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +18,10 @@ struct DateCase {
     double days;
     int weekday, hour, minute;
 };
+
+void PrintTo(const DateCase& d, std::ostream* os) {
+    *os << d.text;
+}
 
 class ClockDates : public ::testing::TestWithParam<DateCase> {};
 

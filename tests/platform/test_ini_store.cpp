@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <ostream>
 
 #include <cfloat>
 #include <clocale>
@@ -211,6 +213,10 @@ struct BadInput {
     std::string content;
     double money;  // expected read of global/money with default -7
 };
+
+void PrintTo(const BadInput& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class IniStoreBadInput : public ::testing::TestWithParam<BadInput> {};
 

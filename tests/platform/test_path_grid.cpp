@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -119,6 +121,10 @@ struct MarkCase {
     Box box;
     Cells cells;
 };
+
+void PrintTo(const MarkCase& m, std::ostream* os) {
+    *os << m.name;
+}
 
 class PathGridMark : public ::testing::TestWithParam<MarkCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -58,6 +60,10 @@ TEST(Random, SeedFixesTheSequenceAndFreshSeedStaysRepeatable) {
 struct IntRange {
     int lo, hi, want_lo, want_hi;
 };
+
+void PrintTo(const IntRange& r, std::ostream* os) {
+    *os << r.lo << " to " << r.hi;
+}
 
 class RandomIntRange : public ::testing::TestWithParam<IntRange> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -177,6 +179,10 @@ struct Refusal {
     const char* name;
     bool available, logged_in, network, fail_next;
 };
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class CloudRefusals : public ServicesTest, public ::testing::WithParamInterface<Refusal> {};
 
