@@ -7,6 +7,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/script.h"
 #include "platform/sdl_canvas.h"
 #include "scene/game_setup.h"
@@ -18,12 +19,8 @@ namespace {
 constexpr int kFps = 30;
 
 bool valid_clock(const std::string& s) {
-    int y, mo, d, h, mi, se;
-    char tail;
-    return std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) ==
-               6 &&
-           mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h >= 0 && h < 24 && mi >= 0 && mi < 60 &&
-           se >= 0 && se < 61;
+    double days = 0;
+    return platform::Clock::parse_text(s, days);
 }
 
 // What both modes share: the game, the script and the frame count.

@@ -17,7 +17,9 @@ void Game::frame(const InputSnapshot& in, Canvas* canvas) {
     services_->begin_frame();
     InputSnapshot seen = in;
     if (services_->take_touch(in)) {
+        // An overlay on top takes the whole input of its frame.
         seen.pressed = seen.held = seen.released = false;
+        seen.back = seen.secondary_released = false;
     }
     world_->frame(seen, canvas);
 }

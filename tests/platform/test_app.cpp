@@ -38,7 +38,7 @@ std::string slurp(const fs::path& f) {
 }
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dir = testing_support::make_temp_dir("app"); }
     void TearDown() override { fs::remove_all(dir); }
     std::string path(const std::string& name) const { return (dir / name).string(); }
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(AppTest, HeadlessRunWritesA360By640Png) {
     RunResult r = run_game("--headless --frames 30 --data-dir " + path("data") + " --screenshot " +
-                     path("out.png"));
+                           path("out.png"));
     ASSERT_EQ(r.status, 0) << r.output;
     std::string png = slurp(dir / "out.png");
     ASSERT_GT(png.size(), 24u);
@@ -64,9 +64,10 @@ TEST_F(AppTest, HeadlessRunWritesA360By640Png) {
 }
 
 TEST_F(AppTest, SameSeedClockAndScriptGiveIdenticalFrames) {
-    write("play.txt", "5 tap 180 320\n20 hold 100 500 10\n40 back\n45 screenshot " + path("mid-%.png") + "\n");
-    std::string common = " --headless --frames 60 --seed 7 --clock 2026-05-01T08:30:00 --script " +
-                         path("play.txt");
+    write("play.txt",
+          "5 tap 180 320\n20 hold 100 500 10\n40 back\n45 screenshot " + path("mid-%.png") + "\n");
+    std::string common =
+        " --headless --frames 60 --seed 7 --clock 2026-05-01T08:30:00 --script " + path("play.txt");
     RunResult a = run_game(common + " --data-dir " + path("a") + " --screenshot " + path("a.png"));
     RunResult b = run_game(common + " --data-dir " + path("b") + " --screenshot " + path("b.png"));
     ASSERT_EQ(a.status, 0) << a.output;
@@ -79,16 +80,19 @@ TEST_F(AppTest, SameSeedClockAndScriptGiveIdenticalFrames) {
 
 TEST_F(AppTest, MalformedScriptLineStopsTheRunAndIsNamed) {
     write("bad.txt", "5 tap 180 320\n7 jump 1 2\n");
-    RunResult r = run_game("--headless --frames 10 --data-dir " + path("d") + " --script " +
-                     path("bad.txt"));
+    RunResult r =
+        run_game("--headless --frames 10 --data-dir " + path("d") + " --script " + path("bad.txt"));
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("line 2"), std::string::npos) << r.output;
 }
 
 TEST_F(AppTest, BadClockIsRefused) {
-    RunResult r = run_game("--headless --frames 3 --clock yesterday --data-dir " + path("d"));
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.output.find("--clock"), std::string::npos) << r.output;
+    for (const char* bad : {"yesterday", "2024-02-31T10:00:00", "2024-01-01T25:00:00"}) {
+        RunResult r = run_game(std::string("--headless --frames 3 --clock ") + bad +
+                               " --data-dir " + path("d"));
+        EXPECT_NE(r.status, 0) << bad;
+        EXPECT_NE(r.output.find("--clock"), std::string::npos) << r.output;
+    }
 }
 
 TEST(Script, ReadsEveryActionAndNamesTheFirstBadLine) {
