@@ -23,6 +23,8 @@ void add_marker_sprites(platform::SpriteSet& set) {
 void register_sprites(platform::SpriteSet& set) {
     add_marker_sprites(set);
     add_agreement_sprites(set);
+    add_node_sprites(set);
+    add_particle_sprites(set);
     add_popup_sprites(set);
     add_exit_sprites(set);
 }

@@ -40,4 +40,17 @@ inline constexpr int pink = rgb(236, 120, 190);
 inline constexpr int cyan = rgb(80, 220, 220);
 inline constexpr int green_bright = rgb(96, 230, 110);
 
+// Field nodes: minerals, strange trees and creatures.
+inline constexpr int charcoal = rgb(44, 40, 48);
+inline constexpr int rust = rgb(170, 84, 40);
+inline constexpr int skin = rgb(236, 178, 132);
+inline constexpr int olive = rgb(122, 124, 52);
+inline constexpr int lime = rgb(178, 228, 64);
+inline constexpr int teal = rgb(34, 138, 140);
+inline constexpr int ice = rgb(196, 236, 250);
+inline constexpr int navy = rgb(38, 42, 96);
+inline constexpr int lilac = rgb(176, 136, 232);
+inline constexpr int magenta = rgb(200, 48, 162);
+inline constexpr int crimson = rgb(150, 18, 58);
+
 }  // namespace art::pal

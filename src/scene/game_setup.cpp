@@ -2,6 +2,7 @@
 
 #include "art/catalogue.h"
 #include "field/exits.h"
+#include "field/field_setup.h"
 #include "field/walls.h"
 #include "player/popups.h"
 #include "scene/scene_ids.h"
@@ -38,6 +39,7 @@ std::unique_ptr<platform::Game> make_game(const platform::GameConfig& cfg) {
     game->set_state(std::make_shared<GameState>());
     art::register_sprites(game->sprites());
     register_scenes(game->world());
+    field::register_field(game->world());
     return game;
 }
 
