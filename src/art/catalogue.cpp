@@ -27,6 +27,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_particle_sprites(set);
     add_popup_sprites(set);
     add_exit_sprites(set);
+    add_scenery_sprites(set);
 }
 
 }  // namespace art

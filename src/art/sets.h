@@ -9,5 +9,6 @@ void add_node_sprites(platform::SpriteSet& set);
 void add_particle_sprites(platform::SpriteSet& set);
 void add_popup_sprites(platform::SpriteSet& set);
 void add_exit_sprites(platform::SpriteSet& set);
+void add_scenery_sprites(platform::SpriteSet& set);
 
 }  // namespace art

@@ -170,8 +170,27 @@ std::vector<Entity*> World::all_named(std::initializer_list<std::string> kinds) 
 
 Entity* World::at_point_named(std::initializer_list<std::string> kinds, double px,
                               double py) const {
-    for (Entity* e : all_named(kinds))
-        if (e->bbox().contains(px, py)) return e;
+    // The earliest made among the matches, without building a list: this runs in hot loops.
+    Entity* best = nullptr;
+    for (const std::string& k : kinds) {
+        auto t = kinds_.type_of(k);
+        if (!t) continue;
+        for (Entity* e : list(*t)) {
+            if (best && e->order() > best->order()) break;
+            if (e->active() && e->bbox().contains(px, py)) {
+                best = e;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+Entity* World::first_named(const std::string& kind) const {
+    auto t = kinds_.type_of(kind);
+    if (!t) return nullptr;
+    for (Entity* e : list(*t))
+        if (e->active()) return e;
     return nullptr;
 }
 

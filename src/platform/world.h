@@ -134,6 +134,7 @@ class World {
     Entity* at_point_named(std::initializer_list<std::string> kinds, double px, double py) const;
     std::vector<Entity*> all_named(std::initializer_list<std::string> kinds) const;
     int count_named(const std::string& kind) const;
+    Entity* first_named(const std::string& kind) const;
 
     // Activation by region: entities whose shape (or position, when shapeless) is inside or
     // outside the box are switched off; switched-off entities neither step, draw nor answer.

@@ -3,6 +3,8 @@
 #include "art/catalogue.h"
 #include "field/exits.h"
 #include "field/field_setup.h"
+#include "field/nodes.h"
+#include "field/scenery.h"
 #include "field/walls.h"
 #include "player/popups.h"
 #include "scene/scene_ids.h"
@@ -22,6 +24,8 @@ void register_scenes(platform::World& world) {
     player::register_popups(world);
     field::register_walls(world);
     field::register_exits(world);
+    field::register_nodes(world);
+    field::register_scenery(world);
     // The hub, until its own content lands.
     platform::SceneDef hub;
     hub.index = scenes::rm_main;

@@ -1,0 +1,256 @@
+// Node entities: kind choice by place, units, overkill, rewards, pets, enclosure, drawing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "field/nodes.h"
+#include "field/path_obstacles.h"
+#include "platform/game.h"
+#include "player/popups.h"
+#include "scene/scene_ids.h"
+#include "state/game_state.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+class Nodes : public ::testing::Test {
+  protected:
+    void SetUp() override { reset(); }
+    // A launched game (start values in place) standing in a test scene.
+    void reset() {
+        h = std::make_unique<Harness>();
+        h->run(1);
+        g().options_particles = 1;
+        g().options_dmgtext = 1;
+    }
+    void enter(int index, std::vector<platform::Placement> placed = {}) {
+        platform::SceneDef s;
+        s.index = index;
+        s.name = "test";
+        s.width = 3200;
+        s.height = 1920;
+        s.placements = std::move(placed);
+        h->world().add_scene(s);
+        h->go(index);
+        field::make_scene_grid(h->world());
+        field::rebuild_path_grid(h->world());
+    }
+    template <class T>
+    T* make(double x, double y) {
+        return h->world().create<T>(x, y);
+    }
+    GameState& g() { return h->g(); }
+    std::unique_ptr<Harness> h;
+};
+
+TEST_F(Nodes, OresTakeGateAndFarEastIdsByPlace) {
+    enter(scenes::rm_main, {{"entrance_mine_2", 320, 320},
+                            {"entrance_mine_10", 2720, 320},
+                            {"entrance_mine_13", 640, 320}});
+    EXPECT_EQ(make<ore_1>(320, 352)->rec.ore_id, 10);
+    EXPECT_EQ(make<ore_1>(640, 288)->rec.ore_id, 44);
+    EXPECT_EQ(make<ore_1>(2720, 352)->rec.ore_id, 32) << "beside the mine-10 entrance";
+    for (int i = 0; i < 20; ++i) {
+        int id = make<ore_1>(2752 + 32 * i, 960)->rec.ore_id;
+        EXPECT_TRUE(id == 38 || id == 39 || id == 42 || id == 43) << id;
+    }
+    int rolled = make<ore_1>(1200, 1200)->rec.ore_id;
+    EXPECT_GE(rolled, 1);
+    EXPECT_LE(rolled, 9);
+}
+
+TEST_F(Nodes, TreesInShopFourAndFarEastAre29) {
+    enter(scenes::rm_shop4);
+    EXPECT_EQ(make<tree_1>(64, 64)->rec.tree_id, 29);
+    enter(scenes::rm_forest1);
+    EXPECT_EQ(make<tree_1>(2390, 64)->rec.tree_id, 29);
+    EXPECT_LE(make<tree_1>(2358, 64)->rec.tree_id, 9);
+}
+
+TEST_F(Nodes, TheBarrelNeedsAFullClockAndResetsIt) {
+    struct Case {
+        int scene;
+        double floor;
+        bool full;
+        int expect_barrels_min, expect_barrels_max;
+    };
+    for (Case c : {Case{scenes::rm_mine1, 2, true, 1, 1}, Case{scenes::rm_forest1, 1, true, 1, 1},
+                   Case{scenes::rm_mine1, 2, false, 0, 0}, Case{scenes::rm_main, 2, true, 0, 0},
+                   Case{scenes::rm_mine_DAILY, 2, true, 0, 0}}) {
+        reset();
+        enter(c.scene);
+        g().amber_barrel_timer_max = 60;
+        g().amber_barrel_timer_cur = c.full ? 60 : 59;
+        g().cave_floor = c.floor;
+        int barrels = 0;
+        for (int i = 0; i < 4000; ++i) {
+            auto* e = make<enemy>(64 * (i % 40), 64 * (i / 40 % 28));
+            if (e->alive() && e->rec.enemy_id == 999) ++barrels;
+            e->remove_node();
+        }
+        EXPECT_GE(barrels, c.expect_barrels_min) << c.scene;
+        EXPECT_LE(barrels, c.expect_barrels_max) << c.scene << ": one barrel restarts the clock";
+        if (barrels) {
+            EXPECT_EQ(g().amber_barrel_timer_cur, 0);
+        }
+    }
+}
+
+TEST_F(Nodes, GuardiansAndGateEnemiesDependOnTheUniverse) {
+    std::vector<platform::Placement> hub = {{"entrance_mine_3", 320, 256},
+                                            {"entrance_portal", 960, 320}};
+    enter(scenes::rm_main, hub);
+    EXPECT_FALSE(make<enemy>(320, 320)->alive()) << "the enemy at a home gate goes";
+    EXPECT_EQ(make<enemy>(960, 352)->rec.enemy_id, 1008);
+    g().au_guardian_killed = 1;
+    EXPECT_FALSE(make<enemy>(960, 352)->alive());
+    EXPECT_EQ(h->count<arrow_marker>(), 1) << "only the guardian's marker is left";
+    g().universe = 1;
+    enter(scenes::rm_main, hub);
+    EXPECT_EQ(make<enemy>(320, 320)->rec.enemy_id, 10003);
+    EXPECT_FALSE(make<enemy>(960, 352)->alive()) << "by the portal, removed over there";
+}
+
+TEST_F(Nodes, BankedOverkillBreaksExtraUnitsUpToTheCap) {
+    struct Case {
+        double cap, amount, banked, hp_after_hit;
+        double amount_left, next_hp, paid_units;
+    };
+    const Case cases[] = {
+        {10, 25, 105, -105, 14, 10, 11},  // capped: the rest is dropped
+        {10, 25, 95, -95, 15, 5, 10},
+        {1, 25, 0, -500, 24, 10, 1},   // nothing banked without splash
+        {10, 3, 100, -100, 0, 10, 3},  // the stack runs out
+    };
+    for (const Case& c : cases) {
+        reset();
+        enter(scenes::rm_mine1);
+        auto* o = make<ore_1>(640, 640);
+        o->rec.hp_max = 10;
+        o->rec.amount = c.amount;
+        o->rec.worth = 7;
+        o->rec.mod_id = 0;
+        o->rec.hp_cur = c.hp_after_hit;
+        o->dmg_banked = c.banked;
+        g().splashable_extra_nodes_max = c.cap;
+        double before = g().ores;
+        int id = o->rec.ore_id;
+        double collected = g().collected_ore_[id];
+        h->run(1);
+        EXPECT_EQ(g().ores - before, 7 * c.paid_units) << c.banked;
+        EXPECT_EQ(g().collected_ore_[id], collected + 1) << "one break, one count";
+        if (c.amount_left > 0) {
+            EXPECT_EQ(o->rec.amount, c.amount_left) << c.banked;
+            EXPECT_EQ(o->rec.hp_cur, c.next_hp) << c.banked;
+        } else {
+            EXPECT_EQ(h->count<ore_1>(), 0);
+            EXPECT_EQ(h->count<arrow_marker>(), 0);
+            EXPECT_EQ(h->world().count_named("dust_exp"), 0) << "the stack held more than one";
+        }
+    }
+}
+
+TEST_F(Nodes, LegendaryPaysGoldWithCoinsAndFeedsTheRightPet) {
+    enter(scenes::rm_mine1);
+    g().pet_id = 1;
+    g().pet_diet_[1] = 4;
+    g().pet_effect_total_[36] = 1.5;
+    auto* o = make<ore_1>(640, 640);
+    o->rec.mod_id = 3;
+    o->rec.worth = 40;
+    o->rec.amount = 1;
+    o->rec.hp_cur = 0;
+    o->rec.xp_worth = 51.6;
+    double gold = g().money, ores = g().ores, xp = g().pet_xp_cur_[1];
+    h->run(1);
+    EXPECT_EQ(g().money - gold, 40);
+    EXPECT_EQ(g().ores, ores);
+    EXPECT_EQ(g().pet_xp_cur_[1] - xp, 77) << "floor(51.6 x 1.5)";
+    auto coin = h->game().sprites().find("spr_coin1");
+    ASSERT_GT(h->count<money_text_ores>(), 0);
+    h->world().each<money_text_ores>([&](money_text_ores& i) { EXPECT_EQ(i.sprite_index, coin); });
+    EXPECT_EQ(h->count<money_text_worth_PET_XP>(), 1);
+    EXPECT_EQ(g().depleted_ore_total, 1);
+}
+
+TEST_F(Nodes, TheBarrelShowsItsAmberWhateverTheOptions) {
+    enter(scenes::rm_mine1);
+    g().options_particles = 0;
+    g().options_dmgtext = 0;
+    auto* e = make<enemy>(640, 640);
+    e->rec.enemy_id = 999;
+    e->fill_record();
+    double amber = g().premiummoney;
+    e->rec.hp_cur = 0;
+    double worth = e->rec.worth;
+    h->run(1);
+    EXPECT_EQ(g().premiummoney - amber, worth * 1) << "one unit broken";
+    EXPECT_GT(h->count<money_text_amber>(), 0);
+    EXPECT_EQ(h->count<money_text_worth>(), 1);
+}
+
+TEST_F(Nodes, GuardiansRefillUnlessKilledBetweenRefillsAndPayNothing) {
+    enter(scenes::rm_main, {{"entrance_portal", 960, 320}});
+    auto* e = make<enemy>(960, 352);
+    ASSERT_EQ(e->rec.enemy_id, 1008);
+    g().pet_effect_total_[25] = 1;
+    e->rec.hp_cur = e->rec.hp_max / 2;
+    g().fight = 0;
+    h->run(1);
+    EXPECT_EQ(e->rec.hp_cur, e->rec.hp_max) << "heals at once while not fought";
+    g().fight = 1;
+    e->rec.hp_cur = 1;
+    h->run(29);
+    EXPECT_EQ(e->rec.hp_cur, 1);
+    h->run(1);
+    EXPECT_EQ(e->rec.hp_cur, e->rec.hp_max) << "the 30th fought frame refills";
+    double leather = g().leather;
+    e->rec.hp_cur = 0;
+    e->rec.amount = 1;
+    h->run(1);
+    EXPECT_EQ(g().leather, leather);
+    EXPECT_EQ(h->count<money_text_worth>(), 0);
+    EXPECT_EQ(g().depleted_enemy_total, 1);
+}
+
+TEST_F(Nodes, AnEnclosedNodeGoesWithoutRewardExceptInTheClusterScenes) {
+    for (int scene : {scenes::rm_mine1, scenes::rm_mine1 + 1}) {
+        reset();
+        enter(scene);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) make<tree_1>(640 + 32 * dx, 640 + 32 * dy);
+        double lumber = g().lumber;
+        h->run(1);
+        EXPECT_EQ(h->count<tree_1>(), scene == scenes::rm_mine1 ? 8 : 9) << scene;
+        EXPECT_EQ(g().lumber, lumber);
+        EXPECT_EQ(g().depleted_tree_total, 0);
+    }
+}
+
+TEST_F(Nodes, HitsSquashOnceEveryNineFramesAndFlashBriefly) {
+    enter(scenes::rm_mine1);
+    auto* o = make<ore_1>(640, 640);
+    o->rec.hp_max = o->rec.hp_cur = 1e9;
+    o->rec.amount = 5;
+    h->run(1);
+    int squashes = 0;
+    for (int f = 0; f < 27; ++f) {
+        o->rec.hp_cur -= 1;
+        double before = o->scalex;
+        h->run(1);
+        squashes += o->scalex > before + 0.5;
+    }
+    EXPECT_EQ(squashes, 3);
+    h->run(10);
+    o->red -= 100;
+    int flashes = 0;
+    for (int f = 0; f < 10; ++f) {
+        h->run(1);
+        for (const auto& c : h->canvas().calls()) flashes += c.sprite.flash;
+    }
+    EXPECT_EQ(flashes, 4);
+}
+
+}  // namespace
