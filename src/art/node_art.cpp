@@ -2,6 +2,7 @@
 // Each family shares a handful of silhouettes; a kind is a silhouette, an optional detail
 // layer and its own colours. Four frames each: ores and trees glint, enemies blink and move.
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -1342,11 +1343,15 @@ platform::SpriteDef aura(const char* name, int colour) {
     d.origin_x = 6;  // lines up with the node's own origin (4, 7)
     d.origin_y = 9;
     d.painter = [colour](Pixmap& p, int frame) {
-        fill_ellipse(p, 6, 6, 6, 6, lighter(colour, 0.2));
-        fill_ellipse(p, 6, 6, 5, 5, colour);
+        // Brightest at the rim, fading inwards, so the node itself stays clear.
+        fill_ellipse(p, 6, 6, 6, 6, colour);
         for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 12; ++x)
-                if (p.opaque(x, y)) p.set(x, y, p.bgr(x, y), 110);
+            for (int x = 0; x < 12; ++x) {
+                if (!p.opaque(x, y)) continue;
+                const double dx = x + 0.5 - 6, dy = y + 0.5 - 6;
+                const double r = std::sqrt(dx * dx + dy * dy) / 6;
+                p.set(x, y, lighter(colour, 0.25 * r), int(40 + 150 * r * r));
+            }
         static constexpr int kSpots[4][2] = {{1, 2}, {9, 1}, {10, 9}, {2, 10}};
         for (int i = 0; i < 4; ++i) {
             const int* s = kSpots[(i + frame) % 4];

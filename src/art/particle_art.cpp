@@ -22,17 +22,24 @@ platform::SpriteDef centred(const char* name, int size, platform::Painter painte
 
 // A soft lump: no outline, lit from the top left, half see-through at its rim.
 void puff(Pixmap& p, int frame, int colour, int alpha) {
-    static constexpr double kShapes[kPuffFrames][3] = {
-        {2.0, 2.0, 1.6}, {2.0, 2.2, 1.4}, {1.8, 2.0, 1.8}, {2.2, 1.8, 1.5}};
-    const double* s = kShapes[frame % kPuffFrames];
-    fill_circle(p, s[0], s[1], s[2], colour);
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x < p.width(); ++x) {
-            if (!p.opaque(x, y)) continue;
-            const bool rim = !p.opaque(x + 1, y) || !p.opaque(x, y + 1) || !p.opaque(x - 1, y) ||
-                             !p.opaque(x, y - 1);
-            const bool lit = !p.opaque(x - 1, y) || !p.opaque(x, y - 1);
-            p.set(x, y, lit ? lighter(colour, 0.3) : colour, rim ? alpha / 2 : alpha);
+    static constexpr const char* kShapes[kPuffFrames][5] = {
+        {".###.", "#####", "#####", "#####", ".###."},
+        {"..##.", ".####", "#####", ".###.", "....."},
+        {".##..", "####.", "#####", ".####", "..##."},
+        {".....", ".###.", "#####", ".###.", "..#.."},
+    };
+    const auto& rows = kShapes[frame % kPuffFrames];
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            if (rows[y][x] == '#') p.set(x, y, colour);
+    Pixmap shape = p;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) {
+            if (!shape.opaque(x, y)) continue;
+            const bool rim = !shape.opaque(x + 1, y) || !shape.opaque(x, y + 1) ||
+                             !shape.opaque(x - 1, y) || !shape.opaque(x, y - 1);
+            const bool lit = !shape.opaque(x - 1, y) || !shape.opaque(x, y - 1);
+            p.set(x, y, lit ? lighter(colour, 0.3) : colour, rim ? alpha * 2 / 3 : alpha);
         }
 }
 
@@ -68,10 +75,17 @@ void sparkle(Pixmap& p, int frame, int colour) {
 }  // namespace
 
 void add_particle_sprites(platform::SpriteSet& set) {
-    set.add(centred("spr_dust", 4, [](Pixmap& p, int f) { puff(p, f, pal::parchment, 220); }));
-    set.add(centred("spr_smoke2", 4, [](Pixmap& p, int f) { puff(p, f, pal::grey, 200); }));
+    set.add(centred("spr_dust", 5, [](Pixmap& p, int f) { puff(p, f, pal::parchment, 220); }));
+    set.add(centred("spr_smoke2", 5, [](Pixmap& p, int f) { puff(p, f, pal::grey, 200); }));
     set.add(centred("spr_dust_2", 5, [](Pixmap& p, int f) { sparkle(p, f, pal::gold); }));
     set.add(centred("spr_dust_4", 5, [](Pixmap& p, int f) { sparkle(p, f, pal::cyan); }));
+    set.add(centred("spr_dust_3", 5, [](Pixmap& p, int f) { sparkle(p, f, pal::pink); }));
+    // SIZEABLE, RICH and LEGENDARY smoke.
+    set.add(
+        centred("spr_smoke_mod1", 5, [](Pixmap& p, int f) { puff(p, f, pal::water_light, 200); }));
+    set.add(
+        centred("spr_smoke_mod2", 5, [](Pixmap& p, int f) { puff(p, f, pal::green_bright, 200); }));
+    set.add(centred("spr_smoke_mod3", 5, [](Pixmap& p, int f) { puff(p, f, pal::gold, 210); }));
 }
 
 }  // namespace art

@@ -15,7 +15,7 @@ constexpr int kColumns = 11;  // cells side by side, as nodes stand in a field
 constexpr double kCell = 32;
 constexpr double kLeft = 4;
 constexpr double kTop = 6;
-constexpr double kCrownRoom = 14;  // the crowns reach above their cells
+constexpr double kCrownRoom = 12;  // the crowns reach above their cells
 
 struct Tile {
     std::string sprite;
@@ -26,6 +26,7 @@ struct Tile {
 struct Section {
     std::vector<Tile> tiles;
     bool crowned = false;
+    bool puffs = false;  // small pictures, each shown with all its images
 };
 
 std::vector<Section> sheet_sections() {
@@ -47,7 +48,31 @@ std::vector<Section> sheet_sections() {
         guardians.tiles.push_back({node_sprite(Family::enemy, id, 0), "", "spr_node_crown"});
     for (int id = kFirstAltGuardian; id <= kLastAltGuardian; ++id)
         guardians.tiles.push_back({node_sprite(Family::enemy, id, 0), "", "spr_node_crown"});
-    return {ores, trees, enemies, guardians};
+    // Every image of every puff, last.
+    Section puffs;
+    for (const char* name : {"spr_dust", "spr_smoke2", "spr_dust_2", "spr_dust_3", "spr_dust_4",
+                             "spr_smoke_mod1", "spr_smoke_mod2", "spr_smoke_mod3"})
+        puffs.tiles.push_back({name, "", ""});
+    puffs.puffs = true;
+    return {ores, trees, enemies, guardians, puffs};
+}
+
+void draw_puffs(platform::Canvas& c, const platform::SpriteSet& sprites, const Section& s,
+                double top, double zoom) {
+    for (std::size_t i = 0; i < s.tiles.size(); ++i) {
+        const platform::SpriteId id = sprites.find(s.tiles[i].sprite);
+        const platform::SpriteDef* def = sprites.get(id);
+        if (!def) continue;
+        for (int f = 0; f < def->frames; ++f) {
+            platform::SpriteDraw d;
+            d.sprite = id;
+            d.frame = f;
+            d.x = (kLeft + 12 + double(i % 4) * 88 + f * 20) * zoom;
+            d.y = (top + 12 + double(i / 4) * 24) * zoom;
+            d.xscale = d.yscale = 4 * zoom;
+            c.sprite(d);
+        }
+    }
 }
 
 }  // namespace
@@ -68,6 +93,10 @@ void node_sheet::draw(platform::Canvas& c) {
     const platform::SpriteSet& sprites = game().sprites();
     double top = field::kTop;
     for (const field::Section& s : field::sheet_sections()) {
+        if (s.puffs) {
+            field::draw_puffs(c, sprites, s, top, zoom);
+            continue;
+        }
         for (std::size_t i = 0; i < s.tiles.size(); ++i) {
             if (i % field::kColumns == 0) top += s.crowned ? field::kCrownRoom : 0;
             const double cx = field::kLeft + double(i % field::kColumns) * field::kCell;
@@ -85,6 +114,6 @@ void node_sheet::draw(platform::Canvas& c) {
             }
         }
         const std::size_t rows = (s.tiles.size() + field::kColumns - 1) / field::kColumns;
-        top += double(rows) * field::kCell + 4;
+        top += double(rows) * field::kCell + 3;
     }
 }

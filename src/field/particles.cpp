@@ -15,6 +15,10 @@ constexpr PuffSetup kSmoke2{"spr_smoke2", 90, 90, 0.3, 1, 8, 15};
 constexpr PuffSetup kBlast{"spr_dust", 0, 360, 1, 4, 10, 15};
 constexpr PuffSetup kSparkle2{"spr_dust_2", 0, 360, 0.3, 1, 16, 25};
 constexpr PuffSetup kSparkle4{"spr_dust_4", 0, 360, 0.3, 1, 16, 25};
+constexpr PuffSetup kSparkle3{"spr_dust_3", 0, 360, 0.3, 1, 16, 25};
+constexpr PuffSetup kModSmoke[3] = {{"spr_smoke_mod1", 90, 90, 0.3, 1, 8, 15},
+                                    {"spr_smoke_mod2", 90, 90, 0.3, 1, 8, 15},
+                                    {"spr_smoke_mod3", 90, 90, 0.3, 1, 8, 15}};
 
 }  // namespace
 
@@ -50,6 +54,10 @@ void register_particles(platform::World& world) {
     world.kinds().add<dust_exp>("dust_exp");
     world.kinds().add<dust_2>("dust_2");
     world.kinds().add<dust_4>("dust_4");
+    world.kinds().add<dust_3>("dust_3");
+    world.kinds().add<smoke_mod1>("smoke_mod1");
+    world.kinds().add<smoke_mod2>("smoke_mod2");
+    world.kinds().add<smoke_mod3>("smoke_mod3");
 }
 
 }  // namespace field
@@ -112,4 +120,36 @@ void dust_4::create() {
 void dust_4::step() {
     if (age(field::kShrink, field::kShrink)) return;
     if (world().count<dust_4>() >= field::kCap) destroy();
+}
+
+void dust_3::create() {
+    start(field::kSparkle3);
+}
+
+void dust_3::step() {
+    age(field::kShrink, field::kShrink);
+}
+
+void smoke_mod1::create() {
+    start(field::kModSmoke[0]);
+}
+
+void smoke_mod1::step() {
+    age(field::kShrink, field::kShrink);
+}
+
+void smoke_mod2::create() {
+    start(field::kModSmoke[1]);
+}
+
+void smoke_mod2::step() {
+    age(field::kShrink, field::kShrink);
+}
+
+void smoke_mod3::create() {
+    start(field::kModSmoke[2]);
+}
+
+void smoke_mod3::step() {
+    age(field::kShrink, field::kShrink);
 }

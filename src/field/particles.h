@@ -65,3 +65,25 @@ struct dust_4 : field::Puff {
     void create() override;
     void step() override;
 };
+
+// The banners' sparkles: drift like dust_2, no cap.
+struct dust_3 : field::Puff {
+    void create() override;
+    void step() override;
+};
+
+// The smoke that SIZEABLE, RICH and LEGENDARY nodes give off: rises like smoke.
+struct smoke_mod1 : field::Puff {
+    void create() override;
+    void step() override;
+};
+
+struct smoke_mod2 : field::Puff {
+    void create() override;
+    void step() override;
+};
+
+struct smoke_mod3 : field::Puff {
+    void create() override;
+    void step() override;
+};

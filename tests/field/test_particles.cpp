@@ -30,6 +30,10 @@ const std::vector<KindCase> kKinds = {
     {"dust_exp", "spr_dust", 0, 360, 1, 4, 10, 15},
     {"dust_2", "spr_dust_2", 0, 360, 0.3, 1, 16, 25},
     {"dust_4", "spr_dust_4", 0, 360, 0.3, 1, 16, 25},
+    {"dust_3", "spr_dust_3", 0, 360, 0.3, 1, 16, 25},
+    {"smoke_mod1", "spr_smoke_mod1", 90, 90, 0.3, 1, 8, 15},
+    {"smoke_mod2", "spr_smoke_mod2", 90, 90, 0.3, 1, 8, 15},
+    {"smoke_mod3", "spr_smoke_mod3", 90, 90, 0.3, 1, 8, 15},
 };
 
 field::Puff* make_puff(platform::World& w, const std::string& kind, double x, double y) {
