@@ -12,9 +12,10 @@ struct SceneGrid {
     std::unique_ptr<platform::PathGrid> grid;
 };
 
+// Entities put to sleep far from the player still block: a path must never cross them.
 void mark(platform::PathGrid& grid, platform::World& world,
           std::initializer_list<std::string> kinds) {
-    for (platform::Entity* e : world.all_named(kinds)) grid.mark_entity(*e);
+    for (platform::Entity* e : world.all_named(kinds, true)) grid.mark_entity(*e);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ enum class Obstacles {
 platform::PathGrid& make_scene_grid(platform::World& world);
 // The current grid, or null before the scene made one.
 platform::PathGrid* scene_grid(platform::World& world);
-// Clears the grid and marks every active entity of the chosen kinds.
+// Clears the grid and marks every entity of the chosen kinds, asleep or awake.
 void rebuild_path_grid(platform::World& world, Obstacles which = Obstacles::nodes_and_walls);
 
 }  // namespace field

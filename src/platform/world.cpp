@@ -154,13 +154,14 @@ Entity* World::in_box_of(std::initializer_list<std::type_index> kinds, const Box
     return nullptr;
 }
 
-std::vector<Entity*> World::all_named(std::initializer_list<std::string> kinds) const {
+std::vector<Entity*> World::all_named(std::initializer_list<std::string> kinds,
+                                     bool include_inactive) const {
     std::vector<Entity*> out;
     for (const std::string& k : kinds) {
         auto t = kinds_.type_of(k);
         if (!t) continue;
         for (Entity* e : list(*t))
-            if (e->active()) out.push_back(e);
+            if (include_inactive ? e->alive() : e->active()) out.push_back(e);
     }
     if (kinds.size() > 1)
         std::sort(out.begin(), out.end(),

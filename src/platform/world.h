@@ -132,7 +132,8 @@ class World {
     // The same queries by registered kind name, for subsystems that must not depend on the
     // kind's class (a name that is not registered matches nothing).
     Entity* at_point_named(std::initializer_list<std::string> kinds, double px, double py) const;
-    std::vector<Entity*> all_named(std::initializer_list<std::string> kinds) const;
+    std::vector<Entity*> all_named(std::initializer_list<std::string> kinds,
+                                   bool include_inactive = false) const;
     int count_named(const std::string& kind) const;
     Entity* first_named(const std::string& kind) const;
 

@@ -6,7 +6,9 @@
 #include "field/nodes.h"
 #include "field/scenery.h"
 #include "field/walls.h"
+#include "player/markers.h"
 #include "player/popups.h"
+#include "player/ukko.h"
 #include "scene/scene_ids.h"
 #include "state/agreement.h"
 #include "state/credits.h"
@@ -22,6 +24,8 @@ void register_scenes(platform::World& world) {
     state::register_agreement(world);
     state::register_credits(world);
     player::register_popups(world);
+    player::register_player(world);
+    player::register_markers(world);
     field::register_walls(world);
     field::register_exits(world);
     field::register_nodes(world);

@@ -1,0 +1,509 @@
+#include "player/ukko.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "field/nodes.h"
+#include "field/path_obstacles.h"
+#include "field/walls.h"
+#include "platform/game.h"
+#include "player/markers.h"
+#include "scene/scene_ids.h"
+#include "state/display_strings.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int kRegenTimer = 0, kAmberClockTimer = 1, kCullTimer = 2;
+constexpr double kGroundTapLimit = 750;
+constexpr double kRush = 10;
+
+bool owned(double level) {
+    return level >= 1;
+}
+
+double corner(double v) {
+    return 32 * std::floor(v / 32);
+}
+
+}  // namespace
+
+namespace player {
+
+bool over_control(const platform::World& w, double x, double y) {
+    return w.at_point_named({"upg_power_mining",
+                             "upg_power_lumber",
+                             "upg_power_attack",
+                             "universal_dmg_upgrade",
+                             "automine_MENU",
+                             "automineores",
+                             "autominelumber",
+                             "automineleather",
+                             "AD",
+                             "AD2",
+                             "town",
+                             "pet_menu",
+                             "pet_menu_tausta",
+                             "GUI_button_craft",
+                             "craft_tausta",
+                             "craftskills_tausta",
+                             "craft_multibuy",
+                             "GUI_button_trade",
+                             "trade_tausta",
+                             "sell_all",
+                             "options",
+                             "options_tausta",
+                             "tutorial_tausta",
+                             "daily_tausta",
+                             "shop_tausta_1",
+                             "shop_tausta_2",
+                             "shop_tausta_3",
+                             "shop_tausta_retire",
+                             "shop_tausta_th"},
+                            x, y) != nullptr;
+}
+
+void register_player(platform::World& world) {
+    world.kinds().add<ukko>("ukko");
+}
+
+}  // namespace player
+
+double& ukko::shakecounter() const {
+    return g().shakecounter;
+}
+
+bool ukko::goggles() const {
+    return owned(g().shop1_item_level_[7]);
+}
+
+// ---- Creation and timers ---------------------------------------------------------------
+
+void ukko::create() {
+    GameState& s = g();
+    target_x = x;
+    target_y = y;
+    image_xscale = image_yscale = 4;
+    image_speed = 0;
+    sprite_index = game().sprites().find("spr_ukko");
+    if (s.movetooldroom == 1) {
+        x = s.roomprevx + 16;
+        y = s.roomprevy + 16;
+        s.movetooldroom = 0;
+    }
+    int scene = world().scene_index();
+    if (scenes::is_mine(scene) || scenes::is_forest(scene)) {
+        auto& rnd = services().random();
+        x = corner(rnd.irandom_range(64, 1728));
+        y = corner(rnd.irandom_range(64, 1856));
+        s.ukkox = x;
+        s.ukkoy = y;
+    }
+    set_alarm(kRegenTimer, 30);
+    set_alarm(kAmberClockTimer, 30);
+    set_alarm(kCullTimer, 1);
+    // The frames and the tool stand in every scene the player does.
+    if (!world().first<ore_kehys>()) world().create<ore_kehys>(player::kParkedX, player::kParkedY);
+    if (!world().first<move_kehys>())
+        world().create<move_kehys>(player::kParkedX, player::kParkedY);
+    if (!world().first<ase>()) {
+        auto* tool = world().create<ase>(x, y);
+        tool->image_xscale = tool->image_yscale = tool->xscaleorig = 3;
+    }
+    depth = 1921 - y;
+    world().camera().centre_on(x, y, world().width(), world().height());
+}
+
+void ukko::alarm(int i) {
+    GameState& s = g();
+    switch (i) {
+        case kRegenTimer:
+            if (hp_cur < hp_max) hp_cur += std::floor(std::max(1.0, s.pet_effect_total_[20]));
+            hp_cur = std::min(hp_cur, hp_max);
+            set_alarm(kRegenTimer, 30);
+            break;
+        case kAmberClockTimer:
+            if (s.amber_barrel_timer_cur < s.amber_barrel_timer_max) s.amber_barrel_timer_cur += 1;
+            set_alarm(kAmberClockTimer, 30);
+            break;
+        case kCullTimer:
+            cull();
+            set_alarm(kCullTimer, 10);
+            break;
+        default:
+            break;
+    }
+}
+
+void ukko::cull() {
+    auto& w = world();
+    const GameState& s = g();
+    w.deactivate_kind<ore_1>();
+    w.deactivate_kind<tree_1>();
+    w.deactivate_kind<enemy>();
+    w.deactivate_kind<road_icon_marker>();
+    w.deactivate_kind<wall>();
+    w.activate_region({x - 400, y - 700, 800, 1400}, true);
+    if (s.automineore == 1) w.activate_kind<ore_1>();
+    if (s.autominelumber == 1) w.activate_kind<tree_1>();
+    if (s.automineleather == 1) w.activate_kind<enemy>();
+    field::rebuild_path_grid(w, field::Obstacles::all);
+}
+
+// ---- The update, in its fixed order -------------------------------------------------------
+
+void ukko::step() {
+    const platform::InputSnapshot& in = world().input();
+    released_ = in.released;
+    px_ = in.x;
+    py_ = in.y;
+    upkeep();
+    shake();
+    bool tapped = false;
+    field_tap(tapped);
+    place_move_frame();
+    choose_image();
+    if (tapped) {
+        ground_tap();
+        node_tap();
+    }
+    place_target_frame();
+    work();
+    target_information();
+    berserker();
+    g().fight = fight;
+    world().camera().centre_on(x, y, world().width(), world().height());
+}
+
+void ukko::upkeep() {
+    GameState& s = g();
+    armor = s.armor_effect +
+            4 * (owned(s.shop1_item_level_[22]) + owned(s.shop1_item_level_[23]) +
+                 owned(s.shop1_item_level_[24])) +
+            s.hat_effect_40 + s.tome_effect_AD_bonus + s.pet_effect_total_[32];
+    depth = 1921 - y;
+    s.mov_speed = s.mov_speed_base + 0.5 * owned(s.shop1_item_level_[9]) +
+                  1 * owned(s.shop1_item_level_[10]) + 1.5 * owned(s.shop3_item_level_[12]) +
+                  s.hat_effect_35;
+}
+
+void ukko::shake() {
+    double& counter = shakecounter();
+    auto& cam = world().camera();
+    if (counter < 1) return;
+    counter -= 1;
+    auto& rnd = services().random();
+    cam.shake_x = rnd.irandom_range(-2, 2);
+    cam.shake_y = rnd.irandom_range(-2, 2);
+    if (counter <= 1) cam.shake_x = cam.shake_y = 0;
+}
+
+void ukko::field_tap(bool& tapped) {
+    if (!released_) return;
+    auto& w = world();
+    if (player::over_control(w, px_, py_)) return;
+    if (w.at_point_named({"wall", "table", "shopkeeper"}, px_, py_)) return;
+    tapped = true;
+    target_x = corner(px_);
+    target_y = corner(py_);
+    GameState& s = g();
+    s.automineore = s.autominelumber = s.automineleather = 0;
+}
+
+void ukko::place_move_frame() {
+    auto* frame = world().first<move_kehys>();
+    if (!frame) return;
+    frame->visible = false;
+    frame->x = target_x;
+    frame->y = target_y;
+    if (walking()) frame->visible = true;
+    if (auto* target_frame = world().first<ore_kehys>())
+        if (target_frame->bbox().contains(frame->x, frame->y)) frame->visible = false;
+}
+
+void ukko::choose_image() {
+    auto& sprites = game().sprites();
+    bool right = target_x > corner(x);
+    bool g_on = goggles();
+    if (walking()) {
+        ever_walked_ = true;
+        sprite_index = sprites.find(right ? (g_on ? "spr_ukko_goggles" : "spr_ukko")
+                                          : (g_on ? "spr_ukko_left_goggles" : "spr_ukko_left"));
+        image_speed = 0.4;
+        if (++dustcounter >= 12) {
+            dustcounter = 0;
+            int n = services().random().irandom_range(1, 3);
+            for (int i = 0; i < n; ++i)
+                if (platform::Entity* d = world().create("dust", x, y)) d->depth = depth + 1;
+        }
+    } else if (ever_walked_ && path.position() >= 1) {
+        sprite_index = sprites.find(g_on ? "spr_ukko_idle_goggles" : "spr_ukko_idle");
+        image_speed = 0.8;
+    } else if (!ever_walked_) {
+        sprite_index = sprites.find(right ? (g_on ? "spr_ukko_goggles" : "spr_ukko")
+                                          : (g_on ? "spr_ukko_left_goggles" : "spr_ukko_left"));
+        image_speed = 0;
+        image_index = 0;
+    }
+}
+
+bool ukko::walk_to(double gx, double gy, double speed, double max_length) {
+    platform::PathGrid* grid = field::scene_grid(world());
+    if (!grid) return false;
+    platform::Path p;
+    if (!grid->find(x, y, gx, gy, p) || p.length > max_length) return false;
+    path.start(std::move(p), speed);
+    return true;
+}
+
+void ukko::ground_tap() {
+    auto& w = world();
+    if (w.at_point_named({"ore_1", "ore_2", "tree_1", "enemy"}, px_, py_)) return;
+    path.stop();
+    walk_to(corner(px_) + 16, corner(py_) + 16, g().mov_speed, kGroundTapLimit);
+}
+
+void ukko::node_tap() {
+    auto& w = world();
+    GameState& s = g();
+    bool hub = w.scene_index() == scenes::rm_main;
+    bool on_node = (!hub && w.at_point<ore_1>(px_, py_)) ||
+                   (!hub && w.at_point<tree_1>(px_, py_)) || w.at_point<enemy>(px_, py_);
+    if (!on_node) return;
+    s.dig_counter_cur = s.lumber_counter_cur = s.attack_counter_cur = 0;
+    platform::PathGrid* grid = field::scene_grid(w);
+    if (!grid) return;
+    double cx = corner(px_) + 16, cy = corner(py_) + 16;
+    const double sides[4][2] = {{cx, cy - 32}, {cx, cy + 32}, {cx - 32, cy}, {cx + 32, cy}};
+    platform::Path best;
+    bool found = false;
+    for (const auto& side : sides) {
+        platform::Path p;
+        if (!grid->find(x, y, side[0], side[1], p)) continue;
+        if (!found || p.length < best.length) {  // ties keep the earlier side
+            best = std::move(p);
+            found = true;
+        }
+    }
+    if (!found) return;
+    // Each kind standing on the target cell restarts the walk at its own speed.
+    struct Rush {
+        bool holds;
+        double item;
+    };
+    const Rush rushes[3] = {
+        {w.at_point<ore_1>(target_x, target_y) != nullptr, s.shop2_item_level_[6]},
+        {w.at_point<tree_1>(target_x, target_y) != nullptr, s.shop2_item_level_[7]},
+        {w.at_point<enemy>(target_x, target_y) != nullptr, s.shop2_item_level_[8]}};
+    for (const Rush& r : rushes)
+        if (r.holds) path.start(best, s.mov_speed + (owned(r.item) ? kRush : 0));
+}
+
+void ukko::place_target_frame() {
+    auto& w = world();
+    auto* frame = w.first<ore_kehys>();
+    if (!frame) return;
+    frame->x = player::kParkedX;
+    frame->y = player::kParkedY;
+    if (w.at_point_named({"ore_1", "enemy", "tree_1", "legacy2_floating"}, target_x, target_y)) {
+        frame->x = target_x;
+        frame->y = target_y;
+    }
+    if (w.at_point_named({"legacy2_floating"}, x, y)) {
+        frame->x = 600;
+        frame->y = 1000;
+    }
+}
+
+// ---- Work ---------------------------------------------------------------------------------
+
+template <class Node>
+Node* ukko::work_test(bool at_most) {
+    auto& w = world();
+    if (!w.at_point<Node>(target_x, target_y)) return nullptr;
+    auto* frame = w.first<ore_kehys>();
+    if (!frame) return nullptr;
+    double d = platform::point_distance(x, y, frame->x + 16, frame->y + 16);
+    // Distances within rounding of the reach count as exactly at it.
+    constexpr double kEps = 1e-9;
+    double reach = range * 1.1;
+    if (at_most ? d > reach + kEps : d >= reach - kEps) return nullptr;
+    return w.nearest<Node>(target_x, target_y);
+}
+
+double ukko::overflow(double seconds_per_hit) const {
+    return seconds_per_hit < 0.0333 && seconds_per_hit > 0 ? 0.0333 / seconds_per_hit : 1;
+}
+
+double ukko::kind_multiplier(int kind) const {
+    const GameState& s = g();
+    int scene = world().scene_index();
+    bool daily = scene == scenes::rm_mine_DAILY;
+    const double seconds[3] = {s.ukko_speed_dig_effect, s.ukko_speed_lumber_effect,
+                               s.ukko_speed_attack_effect};
+    double o = overflow(seconds[kind]);
+    if (kind == 2 && scene == scenes::rm_main) {
+        return (1 + (s.tome_effect_guard_dmg - 1) + (s.amulet_effect_guard_dmg - 1)) * o *
+               s.hat_effect_39 * s.pet_effect_total_[18];
+    }
+    const double tome[3] = {s.tome_effect_ore_damage, s.tome_effect_tree_damage,
+                            s.tome_effect_enemy_damage};
+    const double amulet[3] = {s.amulet_effect_ore_damage, s.amulet_effect_tree_damage,
+                              s.amulet_effect_enemy_damage};
+    double sum = 1 + (tome[kind] - 1) + (amulet[kind] - 1) + (s.tome_effect_all_damage - 1) +
+                 (s.amulet_effect_all_damage - 1);
+    if (daily) sum += (s.tome_effect_dailymine_dmg - 1) + (s.amulet_effect_dailymine_dmg - 1);
+    double uranium = s.shop4_item_level_[1 + kind];
+    double dbl = services().random().irandom_range(1, 100) <= 10 * uranium ? 2 : 1;
+    double sharpened = daily ? 1 + s.shop4_item_level_[7 + kind] * 10 / 100 : 1;
+    const double hats[3] = {s.hat_effect_36, s.hat_effect_37, s.hat_effect_38};
+    double daily_hat = daily ? s.hat_effect_44 : 1;
+    double kind_pet = s.pet_effect_total_[5 + kind];
+    double deep = 1;
+    if (scene == scenes::rm_mine1 + 11) deep = s.pet_effect_total_[29];
+    if (scene == scenes::rm_mine1 + 12) deep = s.pet_effect_total_[30];
+    if (scene == scenes::rm_mine14) deep = s.pet_effect_total_[31];
+    double shallow =
+        s.cave_floor <= s.pet_effect_total_[34] ? 1 + s.pet_effect_total_[34] / 100 : 1;
+    return sum * o * dbl * sharpened * hats[kind] * daily_hat * kind_pet * s.pet_effect_total_[8] *
+           deep * shallow;
+}
+
+void ukko::hit(node_base& node, double damage) {
+    const GameState& s = g();
+    // Overkill is banked on the target when splash can carry it to further units.
+    if (s.splashable_extra_nodes_max > 1 && damage > node.rec.hp_cur)
+        node.dmg_banked = damage - node.rec.hp_cur;
+    node.rec.hp_cur -= damage;
+    node.red -= 100;
+    if (auto* fx = world().create<hit_effect>(target_x + 16, target_y + 16)) fx->depth = depth - 1;
+}
+
+void ukko::work() {
+    GameState& s = g();
+    auto& rnd = services().random();
+    bool hub = world().scene_index() == scenes::rm_main;
+    auto dragon = [&](bool allowed) {
+        int roll = rnd.irandom_range(1, 100);
+        dragondmg = allowed && owned(s.shop3_item_level_[8]) && roll == 1 ? 100 : 1;
+    };
+    auto due = [](double& counter, double max) {
+        counter += 1;
+        if (counter < max) return false;
+        counter = 0;
+        return true;
+    };
+
+    mining = 0;
+    if (ore_1* o = work_test<ore_1>(true)) {
+        mining = 1;
+        target = o->id();
+        dragon(true);
+        if (due(s.dig_counter_cur, s.dig_counter_max))
+            hit(*o, s.damage_dig * berserkerdmg * dragondmg * kind_multiplier(0));
+    }
+    fight = 0;
+    if (enemy* e = work_test<enemy>(false)) {
+        fight = 1;
+        target = e->id();
+        dragon(!hub);
+        if (due(s.attack_counter_cur, s.attack_counter_max)) {
+            double guard = owned(s.shop2_item_level_[27]) && e->rec.enemy_id >= 1001
+                               ? 4 * s.total_universal_damage_effect
+                               : 0;
+            hit(*e, (s.damage_attack + guard) * berserkerdmg * dragondmg * kind_multiplier(2));
+        }
+        // The enemy strikes back at its own pace, through the armor.
+        e->rec.atk_cur += 1;
+        if (e->rec.atk_cur >= e->rec.atk_max) {
+            e->rec.atk_cur = 0;
+            hp_cur = std::max(0.0, hp_cur - std::max(0.0, e->rec.dmg - armor));
+            red -= 100;
+        }
+    }
+    lumberjacking = 0;
+    if (tree_1* t = work_test<tree_1>(false)) {
+        lumberjacking = 1;
+        target = t->id();
+        dragon(true);
+        if (due(s.lumber_counter_cur, s.lumber_counter_max))
+            hit(*t, s.damage_lumber * berserkerdmg * dragondmg * kind_multiplier(1));
+    }
+}
+
+void ukko::target_information() {
+    GameState& s = g();
+    auto& w = world();
+    s.target_selected = 0;
+    node_base* n = w.at_point<tree_1>(target_x, target_y)
+                       ? static_cast<node_base*>(w.nearest<tree_1>(target_x, target_y))
+                   : w.at_point<enemy>(target_x, target_y)
+                       ? static_cast<node_base*>(w.nearest<enemy>(target_x, target_y))
+                   : w.at_point<ore_1>(target_x, target_y)
+                       ? static_cast<node_base*>(w.nearest<ore_1>(target_x, target_y))
+                       : nullptr;
+    if (!n) return;
+    s.target_selected = 1;
+    s.hp_cur_enemy = n->rec.hp_cur;
+    s.hp_max_enemy = n->rec.hp_max;
+    s.target_name = n->rec.name;
+    s.target_amount = n->rec.amount;
+}
+
+void ukko::berserker() {
+    const GameState& s = g();
+    if (!owned(s.shop2_item_level_[12])) return;
+    bool working = mining || fight || lumberjacking;
+    if (!working) {
+        berserkerdmg = 1;
+        berserker_steps_ = 0;
+        return;
+    }
+    int cap = owned(s.shop2_item_level_[28]) ? 50 : 20;
+    berserkertimer += 1;
+    if (berserkertimer > 7 && berserker_steps_ < cap && world().scene_index() != scenes::rm_main) {
+        berserker_steps_ += 1;
+        berserkerdmg = 1 + 0.1 * berserker_steps_;
+        berserkertimer = 0;
+    }
+}
+
+// ---- Drawing ------------------------------------------------------------------------------
+
+void ukko::draw(platform::Canvas& c) {
+    const GameState& s = g();
+    auto& sprites = game().sprites();
+    draw_self(c);
+    int armor_frame = int(s.armor_level) - 1;
+    if (armor_frame >= 0 && armor_frame < 10)
+        draw_sprite(c, sprites.find("spr_ukko_armor"), armor_frame, x, y);
+    if (red < 255) red += 20;
+    red = std::clamp(red, 0.0, 255.0);
+    if (s.show_fps == 1) {
+        platform::TextDraw t;
+        t.font = platform::FontId::fnt_small;
+        t.x = x + 30;
+        t.y = y - 70;
+        t.text = "30";
+        c.text(t);
+        for (int p = 29; p <= 39; ++p) {
+            t.y += 10;
+            double v = p == 33 ? 1 + s.pet_effect_total_[33] / 100 : s.pet_effect_total_[p];
+            t.text = "pet" + std::to_string(p) + ": " + state::number_text(v);
+            c.text(t);
+        }
+    }
+    if (s.hat_equipped >= 35 && s.hat_equipped <= 46) {
+        bool left = sprite_index == sprites.find("spr_ukko_left") ||
+                    sprite_index == sprites.find("spr_ukko_left_goggles");
+        platform::SpriteDraw d;
+        d.sprite = sprites.find("spr_hats");
+        d.frame = int(s.hat_equipped) - 35;
+        d.x = x;
+        d.y = y;
+        d.xscale = left ? -2 : 2;
+        d.yscale = 2;
+        c.sprite(d);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/entity.h"
+#include "platform/world.h"
+
+struct node_base;
+
+// The player character: walks the path grid to taps, works the node beside it, and takes
+// the enemies' strikes through its armor.
+struct ukko : platform::Entity {
+    double hp_cur = 100, hp_max = 100;
+    double armor = 0;
+    double red = 255;
+    int mining = 0, fight = 0, lumberjacking = 0;
+    double target_x = 0, target_y = 0;
+    platform::EntityId target = platform::kNoEntity;
+    double range = 32;
+    double berserkerdmg = 1;
+    int berserkertimer = 0;
+    double dragondmg = 1;
+    int stairs_visited = 0;
+    int dustcounter = 0;
+
+    void create() override;
+    void step() override;
+    void alarm(int i) override;
+    void draw(platform::Canvas& c) override;
+
+    bool walking() const { return path.running() && path.position() > 0 && path.position() < 1; }
+    double& shakecounter() const;
+
+  private:
+    void upkeep();
+    void shake();
+    void field_tap(bool& tapped_field);
+    void place_move_frame();
+    void choose_image();
+    void ground_tap();
+    void node_tap();
+    void place_target_frame();
+    void work();
+    void target_information();
+    void berserker();
+    void cull();
+
+    template <class Node>
+    Node* work_test(bool at_most);
+    void hit(node_base& node, double damage);
+    double kind_multiplier(int kind) const;  // 0 ore, 1 tree, 2 enemy
+    double overflow(double seconds_per_hit) const;
+    bool walk_to(double gx, double gy, double speed, double max_length);
+
+    bool released_ = false;
+    double px_ = 0, py_ = 0;  // this frame's release point
+    bool field_action_ = false;
+    bool ever_walked_ = false;
+    double camera_x_ = 0, camera_y_ = 0;
+    bool goggles() const;
+    int berserker_steps_ = 0;
+};
+
+namespace player {
+void register_player(platform::World& world);
+// The kinds over which a touch release is not a field action.
+bool over_control(const platform::World& world, double x, double y);
+}  // namespace player

@@ -1,0 +1,258 @@
+// The player character: taps, paths to a node's side, work range, hit timing, strikes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "field/nodes.h"
+#include "field/path_obstacles.h"
+#include "platform/game.h"
+#include "player/markers.h"
+#include "player/ukko.h"
+#include "scene/scene_ids.h"
+#include "state/game_state.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// A control stand-in: one 64 x 64 box, on the list of kinds a tap does not pass through.
+struct town : platform::Entity {
+    void create() override {
+        mask_index = game().sprites().find("spr_wall_default_");
+        image_xscale = image_yscale = 8;
+    }
+};
+
+class Player : public ::testing::Test {
+  protected:
+    void SetUp() override { reset(); }
+    void reset() {
+        h = std::make_unique<Harness>();
+        h->run(1);
+        h->world().kinds().add<town>("town");
+    }
+    // A plain scene (no floor of its own) holding the player and the given placements.
+    void enter(double px, double py, std::vector<platform::Placement> placed) {
+        platform::SceneDef s;
+        s.index = scenes::rm_retire;
+        s.name = "test";
+        s.width = 1024;
+        s.height = 1024;
+        s.placements = {{"ukko", px, py}};
+        for (auto& p : placed) s.placements.push_back(p);
+        h->world().add_scene(s);
+        h->go(s.index);
+        field::make_scene_grid(h->world());
+        field::rebuild_path_grid(h->world(), field::Obstacles::all);
+        GameState& g = h->g();
+        g.dig_counter_max = 3;
+        g.lumber_counter_max = 3;
+        g.attack_counter_max = 3;
+        g.damage_dig = g.damage_lumber = g.damage_attack = 5;
+        g.mov_speed_base = 5;
+        // What the controller and the pet card would have derived by now, no pets owned.
+        for (int pet = 1; pet <= 39; ++pet) g.pet_effect_total_[pet] = 1;
+        for (int count : {28, 32, 33, 34, 35}) g.pet_effect_total_[count] = 0;
+        g.hat_effect_35 = g.hat_effect_40 = 0;
+        g.tome_effect_AD_bonus = 0;
+        g.armor_effect = 0;
+        g.dig_counter_cur = g.lumber_counter_cur = g.attack_counter_cur = 0;
+    }
+    ukko* me() { return h->first<ukko>(); }
+    // Taps a scene point, converting through the camera of the moment.
+    void tap(double x, double y) {
+        auto& cam = h->world().camera();
+        h->tap(x - cam.x, y - cam.y);
+    }
+    std::unique_ptr<Harness> h;
+};
+
+TEST_F(Player, ATappedOreIsWalkedToWorkedAndPays) {
+    enter(336, 464, {{"ore_1", 320, 320}});
+    auto* o = h->first<ore_1>();
+    o->rec.hp_max = o->rec.hp_cur = 12;
+    o->rec.amount = 1;
+    o->rec.worth = 3;
+    o->rec.mod_id = 0;
+    double ores = h->g().ores;
+    tap(330, 330);
+    ASSERT_TRUE(me()->path.running());
+    int first_work = -1;
+    for (int f = 0; f < 40 && first_work < 0; ++f) {
+        h->run(1);
+        if (me()->mining) first_work = f;
+    }
+    ASSERT_GE(first_work, 0);
+    EXPECT_LE(platform::point_distance(me()->x, me()->y, 336, 336), 35.2);
+    EXPECT_EQ(o->rec.hp_cur, 12) << "the first working frame counts, the third hits";
+    h->run(2);
+    EXPECT_EQ(o->rec.hp_cur, 7);
+    h->run(3);
+    EXPECT_EQ(o->rec.hp_cur, 2);
+    h->run(4);  // the third hit breaks the unit; the node pays in its own update
+    EXPECT_EQ(h->count<ore_1>(), 0);
+    EXPECT_EQ(h->g().ores - ores, 3);
+    EXPECT_EQ(me()->y, 368) << "stopped on the south side";
+}
+
+TEST_F(Player, EqualSidesGoNorthAndBlockedSidesFallBackInOrder) {
+    struct Case {
+        std::vector<platform::Placement> walls;
+        double side_x, side_y;
+    };
+    // The player stands three cells west of the ore, on its row.
+    const platform::Placement north{"wall", 320, 288}, south{"wall", 320, 352},
+        west{"wall", 288, 320}, east{"wall", 352, 320};
+    const Case cases[] = {
+        {{west, east}, 336, 304},         // north and south tie: north
+        {{west, east, north}, 336, 368},  // then south
+        {{north, south}, 304, 336},       // west is nearest
+    };
+    for (const Case& c : cases) {
+        reset();
+        std::vector<platform::Placement> placed = {{"ore_1", 320, 320}};
+        for (auto& w : c.walls) placed.push_back(w);
+        enter(240, 336, placed);
+        tap(330, 330);
+        h->run(60);
+        EXPECT_EQ(me()->x, c.side_x) << c.walls.size();
+        EXPECT_EQ(me()->y, c.side_y) << c.walls.size();
+    }
+}
+
+TEST_F(Player, AnEnclosedOreIsSelectedWithoutAWalk) {
+    enter(112, 112,
+          {{"ore_1", 320, 320},
+           {"wall", 320, 288},
+           {"wall", 320, 352},
+           {"wall", 288, 320},
+           {"wall", 352, 320}});
+    h->g().automineore = 1;
+    h->g().dig_counter_cur = 2;
+    tap(330, 330);
+    EXPECT_FALSE(me()->path.running());
+    EXPECT_EQ(h->g().automineore, 0);
+    EXPECT_EQ(h->g().dig_counter_cur, 0);
+    EXPECT_EQ(h->g().target_selected, 1);
+    EXPECT_EQ(h->first<ore_kehys>()->x, 320);
+}
+
+TEST_F(Player, GroundTapsWalkUpTo750PixelsAndControlsSwallowTaps) {
+    enter(48, 48, {{"town", 512, 512}});
+    tap(40 + 700, 48);
+    EXPECT_TRUE(me()->path.running());
+    h->run(200);
+    EXPECT_EQ(me()->x, 752);
+    tap(752, 1000);  // 952 px of path: too far
+    EXPECT_FALSE(me()->path.running());
+    EXPECT_EQ(me()->x, 752);
+    double tx = me()->target_x;
+    tap(530, 530);  // on the control
+    EXPECT_FALSE(me()->path.running());
+    EXPECT_EQ(me()->target_x, tx);
+}
+
+TEST_F(Player, WorkRangeIsAtMost35Point2ForOresAndLessForTreesAndEnemies) {
+    struct Case {
+        const char* kind;
+        double player_x, player_y;
+        bool works;
+    };
+    // The cell centre is (336, 336); 35.2 px away along x is 371.2.
+    const Case cases[] = {{"ore_1", 371.2, 336, true},  {"tree_1", 371.2, 336, false},
+                          {"enemy", 371.2, 336, false}, {"tree_1", 371.1, 336, true},
+                          {"ore_1", 368, 368, false},  // diagonal: 45.25 px
+                          {"enemy", 336, 368, true}};
+    for (const Case& c : cases) {
+        reset();
+        enter(c.player_x, c.player_y, {{c.kind, 320, 320}});
+        auto* n = static_cast<node_base*>(h->world().all_named({c.kind}).front());
+        n->rec.hp_max = n->rec.hp_cur = 1e9;
+        me()->target_x = me()->target_y = 320;
+        h->run(2);
+        bool worked = me()->mining || me()->lumberjacking || me()->fight;
+        EXPECT_EQ(worked, c.works) << c.kind << " at " << c.player_x << "," << c.player_y;
+    }
+}
+
+TEST_F(Player, HitsComeEveryCeilingOfFramesPerHit) {
+    struct Case {
+        double per_hit;
+        int frames, hits;
+    };
+    for (Case c : {Case{0.4, 9, 9}, Case{2.5, 9, 3}, Case{3, 9, 3}, Case{4.2, 10, 2}}) {
+        reset();
+        enter(336, 368, {{"ore_1", 320, 320}});
+        auto* o = h->first<ore_1>();
+        o->rec.hp_max = o->rec.hp_cur = 1e9;
+        me()->target_x = me()->target_y = 320;
+        h->run(1);  // the target frame is placed in this frame; work starts with it
+        h->g().dig_counter_max = c.per_hit;
+        h->g().dig_counter_cur = 0;
+        double before = o->rec.hp_cur;
+        h->run(c.frames);
+        EXPECT_EQ((before - o->rec.hp_cur) / 5, c.hits) << c.per_hit;
+    }
+}
+
+TEST_F(Player, EnemiesStrikeThroughArmorAndThePlayerStopsAtZero) {
+    struct Case {
+        double dmg, armor_effect, hp_after;
+    };
+    for (Case c : {Case{30, 0, 70}, Case{30, 30, 100}, Case{30, 40, 100}, Case{500, 0, 0}}) {
+        reset();
+        enter(336, 368, {{"enemy", 320, 320}});
+        auto* e = h->first<enemy>();
+        e->rec.hp_max = e->rec.hp_cur = 1e9;
+        e->rec.dmg = c.dmg;
+        e->rec.atk_max = 5;
+        e->rec.atk_cur = 0;
+        h->g().armor_effect = c.armor_effect;
+        me()->target_x = me()->target_y = 320;
+        h->run(1);
+        h->run(5);
+        EXPECT_EQ(me()->hp_cur, c.hp_after) << c.dmg << " vs " << c.armor_effect;
+        EXPECT_LT(me()->red, 255) << "flashes even without a loss";
+    }
+}
+
+TEST_F(Player, BerserkerBuildsUpWhileWorkingAndStopsAtItsCap) {
+    enter(336, 368, {{"ore_1", 320, 320}});
+    h->g().shop2_item_level_[12] = 1;
+    auto* o = h->first<ore_1>();
+    o->rec.hp_max = o->rec.hp_cur = 1e12;
+    me()->target_x = me()->target_y = 320;
+    h->run(1);  // frame placed; the first working frame is the next
+    h->run(8);
+    EXPECT_DOUBLE_EQ(me()->berserkerdmg, 1.1);
+    h->run(160);
+    EXPECT_DOUBLE_EQ(me()->berserkerdmg, 3.0);
+    h->run(100);
+    EXPECT_DOUBLE_EQ(me()->berserkerdmg, 3.0);
+    me()->target_x = 0;  // stop working
+    h->run(1);
+    EXPECT_EQ(me()->berserkerdmg, 1);
+}
+
+TEST_F(Player, TheSwingTurnsOncePerHitAndStaysWithinATurn) {
+    enter(304, 336, {{"ore_1", 320, 320}});
+    me()->target_x = me()->target_y = 320;
+    h->g().dig_counter_max = 30;
+    h->run(3);
+    auto* tool = h->first<ase>();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->visible);
+    double a = tool->image_angle;
+    h->run(1);
+    EXPECT_NEAR(std::fmod(a - tool->image_angle + 360, 360), 12, 1e-9) << "clockwise to the right";
+    h->g().dig_counter_max = 0.01;
+    for (int f = 0; f < 10; ++f) {
+        h->run(1);
+        EXPECT_GE(tool->image_angle, 0);
+        EXPECT_LT(tool->image_angle, 360);
+    }
+}
+
+}  // namespace
