@@ -155,7 +155,7 @@ Entity* World::in_box_of(std::initializer_list<std::type_index> kinds, const Box
 }
 
 std::vector<Entity*> World::all_named(std::initializer_list<std::string> kinds,
-                                     bool include_inactive) const {
+                                      bool include_inactive) const {
     std::vector<Entity*> out;
     for (const std::string& k : kinds) {
         auto t = kinds_.type_of(k);

@@ -17,7 +17,7 @@ constexpr int kBlue = 0xFF0000;
 constexpr int kBack = 0x204060;
 
 class CanvasTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SpriteDef d;
         d.name = "spr_two_tone";
@@ -152,7 +152,9 @@ TEST_F(CanvasTest, SavesA360By640Png) {
     unsigned char head[24];
     ASSERT_EQ(std::fread(head, 1, 24, f), 24u);
     std::fclose(f);
-    auto be32 = [&](int o) { return (head[o] << 24) | (head[o + 1] << 16) | (head[o + 2] << 8) | head[o + 3]; };
+    auto be32 = [&](int o) {
+        return (head[o] << 24) | (head[o + 1] << 16) | (head[o + 2] << 8) | head[o + 3];
+    };
     EXPECT_EQ(be32(16), 360);
     EXPECT_EQ(be32(20), 640);
     std::filesystem::remove(file);
