@@ -9,6 +9,7 @@
 #include "player/markers.h"
 #include "player/popups.h"
 #include "player/ukko.h"
+#include "scene/play_scenes.h"
 #include "scene/scene_ids.h"
 #include "state/agreement.h"
 #include "state/credits.h"
@@ -30,14 +31,7 @@ void register_scenes(platform::World& world) {
     field::register_exits(world);
     field::register_nodes(world);
     field::register_scenery(world);
-    // The hub, until its own content lands.
-    platform::SceneDef hub;
-    hub.index = scenes::rm_main;
-    hub.name = "rm_main";
-    hub.width = 1792;
-    hub.height = 1920;
-    hub.background = 0x3C7A4A;
-    world.add_scene(std::move(hub));
+    scene::register_play_scenes(world);
 }
 
 }  // namespace

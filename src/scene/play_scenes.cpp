@@ -1,0 +1,57 @@
+#include "scene/play_scenes.h"
+
+#include <string>
+
+#include "art/palette.h"
+#include "scene/rm_main_controller.h"
+#include "scene/room_changer.h"
+#include "scene/scene_ids.h"
+
+namespace scene {
+
+namespace {
+
+// Mines and forests use the cell corners 0-1760 by 0-1888; the hub reaches further east
+// for the research grounds; a building is one screen.
+constexpr int kFieldW = 1792, kFieldH = 1920;
+constexpr int kHubW = 3072, kHubH = 1920;
+constexpr int kRoomW = 360, kRoomH = 640;
+
+void add(platform::World& world, int index, std::string name, int w, int h, int background) {
+    platform::SceneDef s;
+    s.index = index;
+    s.name = std::move(name);
+    s.width = w;
+    s.height = h;
+    s.background = background;
+    s.controllers = {"rm_main_controller"};
+    world.add_scene(std::move(s));
+}
+
+}  // namespace
+
+bool is_play_scene(int index) {
+    return index >= scenes::rm_main && index <= scenes::rm_townhall;
+}
+
+void register_play_scenes(platform::World& world) {
+    namespace pal = art::pal;
+    world.kinds().add<rm_main_controller>("rm_main_controller");
+    world.kinds().add<room_changer>("room_changer");
+
+    add(world, scenes::rm_main, "rm_main", kHubW, kHubH, pal::rgb(74, 122, 60));
+    add(world, scenes::rm_mine_DAILY, "rm_mine_DAILY", kFieldW, kFieldH, pal::purple_dark);
+    for (int i = 1; i <= 14; ++i)
+        add(world, scenes::rm_mine1 + i - 1, "rm_mine" + std::to_string(i), kFieldW, kFieldH,
+            pal::stone_dark);
+    for (int i = 1; i <= 8; ++i)
+        add(world, scenes::rm_forest1 + i - 1, "rm_forest" + std::to_string(i), kFieldW, kFieldH,
+            pal::leaf_dark);
+    for (int i = 1; i <= 4; ++i)
+        add(world, scenes::rm_shop1 + i - 1, "rm_shop" + std::to_string(i), kRoomW, kRoomH,
+            pal::wood_dark);
+    add(world, scenes::rm_retire, "rm_retire", kRoomW, kRoomH, pal::wood_dark);
+    add(world, scenes::rm_townhall, "rm_townhall", kRoomW, kRoomH, pal::wood_dark);
+}
+
+}  // namespace scene

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/world.h"
+
+namespace scene {
+
+// The play scenes (the hub, the daily mine, the mines, the forests and the buildings), each
+// with its scene controller, and the kinds of scene control.
+void register_play_scenes(platform::World& world);
+
+// Whether the index names one of the play scenes.
+bool is_play_scene(int index);
+
+}  // namespace scene

@@ -1,0 +1,149 @@
+#include "scene/rm_main_controller.h"
+
+#include <cmath>
+
+#include "field/path_obstacles.h"
+#include "platform/game.h"
+#include "scene/derived_values.h"
+#include "scene/hooks.h"
+#include "scene/prices.h"
+#include "scene/room_changer.h"
+#include "scene/scene_ids.h"
+#include "state/game_state.h"
+#include "state/moneyscreen.h"
+#include "state/save_file.h"
+
+namespace {
+
+// Periods in frames, 30 to the second.
+constexpr int kAutosaveEvery = 900;
+constexpr int kGoldEvery = 150;
+constexpr int kPlayTimeEvery = 30;
+constexpr int kAdvertEvery = 450;
+constexpr int kScoresEvery = 1800;
+constexpr int kGemEvery = 10;
+constexpr int kStringsEvery = 2;
+
+bool owned(double level) {
+    return level >= 1;
+}
+
+}  // namespace
+
+void rm_main_controller::create() {
+    depth = -11;
+    scene::scene_changer(world());
+    field::make_scene_grid(world());
+    scale1 = 1;
+    if (g().dailycavereward > 0 && world().scene_index() != scenes::rm_mine_DAILY)
+        set_alarm(gem_drip, 20);
+    if (auto& create_floor = game().extension<scene::FloorHooks>().create_floor)
+        create_floor(*this);
+    arm_timers();
+}
+
+void rm_main_controller::arm_timers() {
+    set_alarm(autosave, 60);
+    set_alarm(passive_gold, 150);
+    set_alarm(play_time, 30);
+    set_alarm(advert_reload, 60);
+    set_alarm(leaderboard, 60);
+    set_alarm(display_strings, 8);
+    // Brings prices and tool effects up to date with whatever changed without running them.
+    set_alarm(prices, 3);
+}
+
+void rm_main_controller::step() {
+    GameState& s = g();
+    scene::derive_values(s, world().scene_index());
+    scene::set_glows(world(), s);
+    scene::derive_last_values(s);
+}
+
+void rm_main_controller::alarm(int timer) {
+    GameState& s = g();
+    switch (timer) {
+        case autosave:
+            state::save(s, services());
+            set_alarm(autosave, kAutosaveEvery);
+            break;
+        case passive_gold:
+            pay_passive_gold();
+            set_alarm(passive_gold, kGoldEvery);
+            break;
+        case play_time:
+            count_play_time();
+            set_alarm(play_time, kPlayTimeEvery);
+            break;
+        case advert_reload:
+            reload_advert();
+            set_alarm(advert_reload, kAdvertEvery);
+            break;
+        case leaderboard:
+            post_scores();
+            set_alarm(leaderboard, kScoresEvery);
+            break;
+        case gem_drip:
+            drip_gem();
+            break;
+        case display_strings:
+            state::moneyscreen(s);
+            set_alarm(display_strings, kStringsEvery);
+            break;
+        case prices:
+            scene::price_uni_dmg(s);
+            scene::price_trade(s);
+            scene::price_craft(s);
+            break;
+        default:
+            break;
+    }
+}
+
+void rm_main_controller::pay_passive_gold() {
+    g().money += scene::passive_gold(g());
+}
+
+void rm_main_controller::count_play_time() {
+    GameState& s = g();
+    s.playtime += 1;
+    s.playtime_hours = std::floor(s.playtime / 60 / 60);
+}
+
+void rm_main_controller::reload_advert() {
+    auto& ads = services().adverts();
+    if (!ads.video_ready()) ads.load_video(services().settings().advert_video_unit);
+}
+
+void rm_main_controller::post_scores() {
+    auto& games = services().games();
+    if (!games.available()) return;
+    const GameState& s = g();
+    const double scores[] = {s.prestige_currency_total, s.highest_total_craft_levels,
+                             s.prestige_level,          s.strange_minerals_collected,
+                             s.playtime_hours,          s.daily_cave_floor_reached};
+    const auto& boards = services().settings().leaderboards;
+    for (size_t i = 0; i < boards.size() && i < std::size(scores); ++i)
+        games.post_score(boards[i].id, scores[i]);
+}
+
+void rm_main_controller::drip_gem() {
+    GameState& s = g();
+    if (s.dailycavereward <= 0) return;
+    s.dailycavereward -= 1;
+    s.enchants += 1;
+    scale1 = 1.3;
+    set_alarm(gem_drip, kGemEvery);
+}
+
+namespace scene {
+
+double passive_gold(const GameState& g) {
+    double gold = 0;
+    if (owned(g.shop1_item_level_[11])) gold += 200;
+    if (owned(g.shop1_item_level_[12])) gold += 300;
+    if (owned(g.shop2_item_level_[9])) gold += 500;
+    return gold + g.amulet_effect_gold + g.tome_effect_gold;
+}
+
+}  // namespace scene

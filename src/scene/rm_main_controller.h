@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/entity.h"
+
+// The scene controller, one in every play scene, created after the scene's placed
+// entities. Everything it counts starts afresh with its scene, a descent's restart included.
+struct rm_main_controller : platform::Entity {
+    // Frame timers, by number.
+    enum Timer {
+        autosave,
+        passive_gold,
+        play_time,
+        advert_reload,
+        leaderboard,
+        gem_drip,
+        display_strings,
+        prices,
+    };
+
+    double scale1 = 1;  // pulse of the pending-gem counter
+
+    void create() override;
+    void step() override;
+    void draw(platform::Canvas&) override {}
+    void alarm(int timer) override;
+
+  private:
+    void arm_timers();
+    void pay_passive_gold();
+    void count_play_time();
+    void reload_advert();
+    void post_scores();
+    void drip_gem();
+};
+
+namespace scene {
+
+// Gold every 150 frames from the shop items and the selected amulet and tome.
+double passive_gold(const GameState& g);
+
+}  // namespace scene
