@@ -7,6 +7,8 @@
 
 #include "field/path_obstacles.h"
 #include "platform/game.h"
+#include "scene/hooks.h"
+#include "scene/rm_main_controller.h"
 #include "scene/scene_ids.h"
 #include "state/game_state.h"
 
@@ -269,6 +271,12 @@ void create_floor(platform::World& world, FloorRun run) {
     double barrel_clock = g.amber_barrel_timer_cur;
     FloorBuilder(world).run();
     if (run == FloorRun::throwaway) g.amber_barrel_timer_cur = barrel_clock;
+}
+
+void register_floor(platform::World& world) {
+    world.game().extension<scene::FloorHooks>().create_floor = [](rm_main_controller& c) {
+        create_floor(c.world());
+    };
 }
 
 }  // namespace field

@@ -9,6 +9,7 @@
 #include "field/walls.h"
 #include "platform/game.h"
 #include "player/markers.h"
+#include "scene/hooks.h"
 #include "scene/scene_ids.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"

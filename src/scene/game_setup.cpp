@@ -3,6 +3,7 @@
 #include "art/catalogue.h"
 #include "field/exits.h"
 #include "field/field_setup.h"
+#include "field/floor.h"
 #include "field/nodes.h"
 #include "field/scenery.h"
 #include "field/walls.h"
@@ -31,6 +32,7 @@ void register_scenes(platform::World& world) {
     field::register_exits(world);
     field::register_nodes(world);
     field::register_scenery(world);
+    field::register_floor(world);
     scene::register_play_scenes(world);
 }
 

@@ -1,6 +1,7 @@
 #include "scene/play_scenes.h"
 
 #include <string>
+#include <vector>
 
 #include "art/palette.h"
 #include "scene/rm_main_controller.h"
@@ -17,8 +18,10 @@ constexpr int kFieldW = 1792, kFieldH = 1920;
 constexpr int kHubW = 3072, kHubH = 1920;
 constexpr int kRoomW = 360, kRoomH = 640;
 
-void add(platform::World& world, int index, std::string name, int w, int h, int background) {
+void add(platform::World& world, int index, std::string name, int w, int h, int background,
+         std::vector<platform::Placement> placed = {}) {
     platform::SceneDef s;
+    s.placements = std::move(placed);
     s.index = index;
     s.name = std::move(name);
     s.width = w;
@@ -41,12 +44,14 @@ void register_play_scenes(platform::World& world) {
 
     add(world, scenes::rm_main, "rm_main", kHubW, kHubH, pal::rgb(74, 122, 60));
     add(world, scenes::rm_mine_DAILY, "rm_mine_DAILY", kFieldW, kFieldH, pal::purple_dark);
+    // A floor's player picks its own start cell and the floor moves the stairs.
+    const std::vector<platform::Placement> field = {{"ukko", 896, 960}, {"stairs_down", 64, 64}};
     for (int i = 1; i <= 14; ++i)
         add(world, scenes::rm_mine1 + i - 1, "rm_mine" + std::to_string(i), kFieldW, kFieldH,
-            pal::stone_dark);
+            pal::stone_dark, field);
     for (int i = 1; i <= 8; ++i)
         add(world, scenes::rm_forest1 + i - 1, "rm_forest" + std::to_string(i), kFieldW, kFieldH,
-            pal::leaf_dark);
+            pal::leaf_dark, field);
     for (int i = 1; i <= 4; ++i)
         add(world, scenes::rm_shop1 + i - 1, "rm_shop" + std::to_string(i), kRoomW, kRoomH,
             pal::wood_dark);

@@ -4,6 +4,7 @@
 
 #include "field/path_obstacles.h"
 #include "platform/game.h"
+#include "player/ukko.h"
 #include "scene/derived_values.h"
 #include "scene/hooks.h"
 #include "scene/prices.h"
@@ -57,7 +58,17 @@ void rm_main_controller::step() {
     GameState& s = g();
     scene::derive_values(s, world().scene_index());
     scene::set_glows(world(), s);
+    watch_death();
     scene::derive_last_values(s);
+}
+
+void rm_main_controller::watch_death() {
+    auto* player = world().first<ukko>();
+    if (!player || player->hp_cur > 0) return;
+    int scene = world().scene_index();
+    // A fall in the far mines wakes the player by the gem shop, near those mines' entrances.
+    if (scene >= scenes::rm_mine1 + 8 && scene <= scenes::rm_mine14) g().ukko_died_in_new_area = 1;
+    scene::change_scene_to(world(), scenes::rm_main);
 }
 
 void rm_main_controller::alarm(int timer) {

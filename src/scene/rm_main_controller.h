@@ -24,6 +24,8 @@ struct rm_main_controller : platform::Entity {
     void alarm(int timer) override;
 
   private:
+    // Sends a fallen player back to the hub.
+    void watch_death();
     void arm_timers();
     void pay_passive_gold();
     void count_play_time();

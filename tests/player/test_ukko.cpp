@@ -256,3 +256,25 @@ TEST_F(Player, TheSwingTurnsOncePerHitAndStaysWithinATurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerInPlay, AFloorPlacesThePlayerAndADeathGoesBackToTheHub) {
+    Harness h;
+    h.run(1);
+    h.go(scenes::rm_mine1 + 9);
+    auto* u = h.first<ukko>();
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(std::fmod(u->x, 32), 0);
+    EXPECT_GE(u->x, 64);
+    EXPECT_LE(u->y, 1856);
+    EXPECT_EQ(h.g().ukkox, u->x);
+    EXPECT_GT(h.count<ore_1>() + h.count<tree_1>() + h.count<enemy>(), 50) << "the floor is made";
+    h.run(5);
+    h.first<ukko>()->hp_cur = 0;
+    h.run(40);
+    EXPECT_EQ(h.world().scene_index(), scenes::rm_main);
+    EXPECT_EQ(h.g().ukko_died_in_new_area, 0) << "used up in the hub";
+}
+
+}  // namespace
