@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "field/cell_index.h"
 #include "field/node_catalogue.h"
 #include "field/path_obstacles.h"
 #include "field/rarity.h"
@@ -317,7 +318,7 @@ bool node_base::enclosed() const {
     int scene = world().scene_index();
     if (scene == scenes::rm_mine1 + 1 || scene == scenes::rm_forest1 + 1) return false;
     auto node_at = [&](double px, double py) {
-        return world().at_point_named({"ore_1", "tree_1", "enemy"}, px, py) != nullptr;
+        return field::cell_taken(world(), field::CellKinds::nodes, px, py);
     };
     return node_at(x, y - 32) && node_at(x, y + 32) && node_at(x - 32, y) && node_at(x + 32, y);
 }

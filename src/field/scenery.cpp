@@ -1,5 +1,6 @@
 #include "field/scenery.h"
 
+#include "field/cell_index.h"
 #include "platform/game.h"
 #include "scene/scene_ids.h"
 
@@ -8,10 +9,10 @@ namespace {
 bool covered(const platform::Entity& e, bool roads_too) {
     const auto& w = e.world();
     double px = e.x + 4, py = e.y + 4;
-    if (w.at_point_named(
-            {"house", "house_retire", "house_townhall", "house_shop", "house_shop2", "house_shop3",
-             "house_shop4", "house_shop5", "stairs_down", "wall", "ore_1", "tree_1", "enemy"},
-            px, py))
+    if (field::cell_taken(w, field::CellKinds::solids, px, py)) return true;
+    if (w.at_point_named({"house", "house_retire", "house_townhall", "house_shop", "house_shop2",
+                          "house_shop3", "house_shop4", "house_shop5"},
+                         px, py))
         return true;
     return roads_too && w.at_point_named({"road_icon_marker"}, px, py);
 }

@@ -22,6 +22,7 @@ void Entity::destroy() {
     if (destroyed_ || !world_) return;
     destroyed_ = true;
     world_->dirty_ = true;
+    ++world_->generation_;
 }
 
 int Entity::frame_count() const {

@@ -66,6 +66,7 @@ void World::adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, do
     raw->x = raw->xstart = raw->xprevious = px;
     raw->y = raw->ystart = raw->yprevious = py;
     entities_.push_back(std::move(e));
+    ++generation_;
     by_kind_[kind].push_back(raw);
     by_id_[raw->id_] = raw;
     raw->create();
@@ -214,16 +215,19 @@ bool in_region(const Entity& e, const Box& region) {
 }  // namespace
 
 void World::deactivate_region(const Box& region, bool inside) {
+    ++generation_;
     for (auto& e : entities_)
         if (e->alive() && in_region(*e, region) == inside) e->active_ = false;
 }
 
 void World::activate_region(const Box& region, bool inside) {
+    ++generation_;
     for (auto& e : entities_)
         if (e->alive() && in_region(*e, region) == inside) e->active_ = true;
 }
 
 void World::activate_all() {
+    ++generation_;
     for (auto& e : entities_) e->active_ = true;
 }
 

@@ -143,10 +143,12 @@ class World {
     void activate_region(const Box& region, bool inside);
     template <class T>
     void deactivate_kind() {
+        ++generation_;
         for (Entity* e : list(typeid(T))) e->active_ = false;
     }
     template <class T>
     void activate_kind() {
+        ++generation_;
         for (Entity* e : list(typeid(T))) e->active_ = true;
     }
     void activate_all();
@@ -157,6 +159,10 @@ class World {
     const InputSnapshot& input() const { return input_; }
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
+
+    // Changes whenever an entity is made, destroyed, switched on or off: caches of where
+    // things stand stay valid while it holds still.
+    uint64_t generation() const { return generation_; }
 
     // Every live entity in creation order (including deactivated ones).
     std::vector<Entity*> all() const;
@@ -188,6 +194,7 @@ class World {
     std::unordered_map<std::type_index, std::vector<Entity*>> by_kind_;
     std::unordered_map<EntityId, Entity*> by_id_;
     bool dirty_ = false;
+    uint64_t generation_ = 0;
     EntityId next_id_ = 1;
     uint64_t next_order_ = 1;
 

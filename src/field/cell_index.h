@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/world.h"
+
+// Which cells hold a node, a wall or the stairs: these stand one to a cell on its corner, so
+// a lookup per cell replaces a point test against every one of them. Rebuilt whenever the
+// world's set of entities changes.
+namespace field {
+
+enum class CellKinds {
+    nodes,   // ore_1, tree_1, enemy
+    solids,  // the nodes, walls and the stairs
+};
+
+// True when an awake entity of those kinds stands on the cell holding the point.
+bool cell_taken(const platform::World& world, CellKinds kinds, double x, double y);
+
+}  // namespace field
