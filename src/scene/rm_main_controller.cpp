@@ -135,7 +135,7 @@ void rm_main_controller::post_scores() {
                              s.playtime_hours,          s.daily_cave_floor_reached};
     const auto& boards = services().settings().leaderboards;
     for (size_t i = 0; i < boards.size() && i < std::size(scores); ++i)
-        games.post_score(boards[i].id, scores[i]);
+        games.post_score(boards[i].id, scene::leaderboard_score(scores[i]));
 }
 
 void rm_main_controller::drip_gem() {
@@ -148,6 +148,13 @@ void rm_main_controller::drip_gem() {
 }
 
 namespace scene {
+
+double leaderboard_score(double v) {
+    // Boards keep whole 64-bit scores: anything beyond is held at the largest one.
+    constexpr double kMax = 9223372036854774784.0;  // the largest double below 2^63
+    if (!(v > 0)) return 0;
+    return v >= kMax ? kMax : std::floor(v);
+}
 
 double passive_gold(const GameState& g) {
     double gold = 0;

@@ -40,3 +40,8 @@ namespace scene {
 double passive_gold(const GameState& g);
 
 }  // namespace scene
+
+namespace scene {
+// A score as the boards take it: whole, from 0 to the largest 64-bit integer.
+double leaderboard_score(double v);
+}  // namespace scene

@@ -175,6 +175,33 @@ TEST_F(Nodes, LegendaryPaysGoldWithCoinsAndFeedsTheRightPet) {
     EXPECT_EQ(g().depleted_ore_total, 1);
 }
 
+TEST_F(Nodes, APetGainsTheStacksXpOnlyFromItsDiet) {
+    struct Case {
+        double diet;
+        bool ore_feeds, tree_feeds, enemy_feeds;
+    };
+    for (Case c : {Case{1, true, false, false}, Case{2, false, true, false},
+                   Case{3, false, false, true}, Case{4, false, false, false}}) {
+        reset();
+        enter(scenes::rm_mine1);
+        g().pet_id = 7;
+        g().pet_diet_[7] = c.diet;
+        const bool feeds[3] = {c.ore_feeds, c.tree_feeds, c.enemy_feeds};
+        node_base* nodes[3] = {make<ore_1>(640, 640), make<tree_1>(704, 640),
+                               make<enemy>(768, 640)};
+        for (int i = 0; i < 3; ++i) {
+            nodes[i]->rec.mod_id = 0;
+            nodes[i]->rec.amount = 1;
+            nodes[i]->rec.hp_cur = 0;
+            nodes[i]->rec.xp_worth = 10;
+            double xp = g().pet_xp_cur_[7];
+            h->run(1);
+            EXPECT_EQ(g().pet_xp_cur_[7] - xp, feeds[i] ? 10 : 0)
+                << "diet " << c.diet << " node " << i;
+        }
+    }
+}
+
 TEST_F(Nodes, TheBarrelShowsItsAmberWhateverTheOptions) {
     enter(scenes::rm_mine1);
     g().options_particles = 0;
