@@ -4,21 +4,11 @@
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/sets.h"
+#include "art/sprite_def.h"
 
 namespace art {
 
 namespace {
-
-platform::SpriteDef centred(const char* name, int w, int h, platform::Painter painter) {
-    platform::SpriteDef d;
-    d.name = name;
-    d.width = w;
-    d.height = h;
-    d.origin_x = w / 2.0;
-    d.origin_y = h / 2.0;
-    d.painter = std::move(painter);
-    return d;
-}
 
 // A dark board in a wooden frame with gold corner studs; the title band sits `title_y` from
 // the top.
@@ -99,11 +89,11 @@ void paint_agree(Pixmap& p, int) {
 }  // namespace
 
 void add_agreement_sprites(platform::SpriteSet& set) {
-    set.add(
-        centred("spr_eula_tausta", 340, 400, [](Pixmap& p, int) { paint_board(p, 200 - 133); }));
-    set.add(centred("spr_eula_eula", 16, 16, paint_scroll));
-    set.add(centred("spr_eula_pp", 16, 16, paint_shield));
-    set.add(centred("spr_eula_agree", 24, 24, paint_agree));
+    set.add(make_sprite("spr_eula_tausta", 340, 400, 1, 170, 200,
+                        [](Pixmap& p, int) { paint_board(p, 200 - 133); }));
+    set.add(make_sprite("spr_eula_eula", 16, 16, 1, 8, 8, paint_scroll));
+    set.add(make_sprite("spr_eula_pp", 16, 16, 1, 8, 8, paint_shield));
+    set.add(make_sprite("spr_eula_agree", 24, 24, 1, 12, 12, paint_agree));
 }
 
 }  // namespace art

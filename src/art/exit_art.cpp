@@ -4,22 +4,11 @@
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/sets.h"
+#include "art/sprite_def.h"
 
 namespace art {
 
 namespace {
-
-platform::SpriteDef def(const char* name, int frames, double ox, double oy,
-                        platform::Painter painter) {
-    platform::SpriteDef d;
-    d.name = name;
-    d.width = d.height = 8;
-    d.frames = frames;
-    d.origin_x = ox;
-    d.origin_y = oy;
-    d.painter = std::move(painter);
-    return d;
-}
 
 // Stone blocks in rows, with a palette per frame pair.
 void wall_picture(Pixmap& p, int frame) {
@@ -156,23 +145,23 @@ platform::Painter arrow_painter(Dir dir) {
 }  // namespace
 
 void add_exit_sprites(platform::SpriteSet& set) {
-    set.add(def("spr_wall_default_", 1, 0, 0, [](Pixmap&, int) {}));
-    set.add(def("spr_wall", 6, 4, 7, wall_picture));
-    set.add(def("spr_wall_gate", 2, 4, 7, gate_picture));
-    set.add(def("spr_stairs_down", 2, 0, 0, stairs_picture));
-    set.add(def("spr_entrance", 2, 0, 0, forest_exit_picture));
-    set.add(
-        def("spr_entrance_mine", 2, 0, 0, [](Pixmap& p, int f) { cave_mouth(p, f, pal::orange); }));
-    set.add(
-        def("spr_entrance_daily", 2, 0, 0, [](Pixmap& p, int f) { cave_mouth(p, f, pal::cyan); }));
-    set.add(def("spr_entrance_door", 1, 0, 0, door_picture));
-    set.add(def("spr_entrance_portal", 4, 0, 0, portal_picture));
-    set.add(def("spr_entrance_exit", 1, 0, 0, exit_mat));
+    set.add(make_sprite("spr_wall_default_", 8, 8, 1, 0, 0, [](Pixmap&, int) {}));
+    set.add(make_sprite("spr_wall", 8, 8, 6, 4, 7, wall_picture));
+    set.add(make_sprite("spr_wall_gate", 8, 8, 2, 4, 7, gate_picture));
+    set.add(make_sprite("spr_stairs_down", 8, 8, 2, 0, 0, stairs_picture));
+    set.add(make_sprite("spr_entrance", 8, 8, 2, 0, 0, forest_exit_picture));
+    set.add(make_sprite("spr_entrance_mine", 8, 8, 2, 0, 0,
+                        [](Pixmap& p, int f) { cave_mouth(p, f, pal::orange); }));
+    set.add(make_sprite("spr_entrance_daily", 8, 8, 2, 0, 0,
+                        [](Pixmap& p, int f) { cave_mouth(p, f, pal::cyan); }));
+    set.add(make_sprite("spr_entrance_door", 8, 8, 1, 0, 0, door_picture));
+    set.add(make_sprite("spr_entrance_portal", 8, 8, 4, 0, 0, portal_picture));
+    set.add(make_sprite("spr_entrance_exit", 8, 8, 1, 0, 0, exit_mat));
     // Arrows sit on the middle of the marked cell at scale 2.
-    set.add(def("spr_entrance_arrow_top", 4, -4, -4, arrow_painter(Dir::up)));
-    set.add(def("spr_entrance_arrow_down", 4, -4, -4, arrow_painter(Dir::down)));
-    set.add(def("spr_entrance_arrow_left", 4, -4, -4, arrow_painter(Dir::left)));
-    set.add(def("spr_entrance_arrow_right", 4, -4, -4, arrow_painter(Dir::right)));
+    set.add(make_sprite("spr_entrance_arrow_top", 8, 8, 4, -4, -4, arrow_painter(Dir::up)));
+    set.add(make_sprite("spr_entrance_arrow_down", 8, 8, 4, -4, -4, arrow_painter(Dir::down)));
+    set.add(make_sprite("spr_entrance_arrow_left", 8, 8, 4, -4, -4, arrow_painter(Dir::left)));
+    set.add(make_sprite("spr_entrance_arrow_right", 8, 8, 4, -4, -4, arrow_painter(Dir::right)));
 }
 
 }  // namespace art

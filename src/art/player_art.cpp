@@ -4,23 +4,11 @@
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/sets.h"
+#include "art/sprite_def.h"
 
 namespace art {
 
 namespace {
-
-platform::SpriteDef def(const char* name, int w, int h, int frames, double ox, double oy,
-                        platform::Painter painter) {
-    platform::SpriteDef d;
-    d.name = name;
-    d.width = w;
-    d.height = h;
-    d.frames = frames;
-    d.origin_x = ox;
-    d.origin_y = oy;
-    d.painter = std::move(painter);
-    return d;
-}
 
 // The miner, facing right: cap, face, shirt, trousers, boots. Walking swaps the legs.
 void miner(Pixmap& p, int frame, bool goggles, bool idle) {
@@ -184,23 +172,25 @@ void add_player_sprites(platform::SpriteSet& set) {
                    Look{"spr_ukko_left_goggles", true, true, false},
                    Look{"spr_ukko_idle", false, false, true},
                    Look{"spr_ukko_idle_goggles", false, true, true}}) {
-        set.add(def(l.name, 8, 10, 4, 4, 6, [l](Pixmap& p, int f) {
+        set.add(make_sprite(l.name, 8, 10, 4, 4, 6, [l](Pixmap& p, int f) {
             if (l.left)
                 mirrored(p, f, l.goggles, l.idle);
             else
                 miner(p, f, l.goggles, l.idle);
         }));
     }
-    set.add(def("spr_ukko_armor", 8, 10, 10, 4, 6, armor));
-    set.add(def("spr_hats", 8, 6, 12, 4, 14, hat));
-    set.add(def("spr_ase_mining", 8, 8, 101, 0, 4, [](Pixmap& p, int t) { handle(p, t, false); }));
-    set.add(def("spr_ase_attack", 8, 8, 101, 0, 4, [](Pixmap& p, int t) { handle(p, t, true); }));
-    set.add(def("spr_ase_mining_head", 8, 8, 101, 0, 4, pick_head));
-    set.add(def("spr_ase_lumber_head", 8, 8, 101, 0, 4, axe_head));
-    set.add(def("spr_ase_attack_head", 8, 8, 101, 0, 4, blade));
-    set.add(def("spr_ore_kehys", 32, 32, 2, 0, 0, target_frame));
-    set.add(def("spr_move_kehys", 8, 8, 4, 0, 0, move_marker));
-    set.add(def("spr_hit_effect", 8, 8, 2, 3.5, 3.5, spark));
+    set.add(make_sprite("spr_ukko_armor", 8, 10, 10, 4, 6, armor));
+    set.add(make_sprite("spr_hats", 8, 6, 12, 4, 14, hat));
+    set.add(make_sprite("spr_ase_mining", 8, 8, 101, 0, 4,
+                        [](Pixmap& p, int t) { handle(p, t, false); }));
+    set.add(make_sprite("spr_ase_attack", 8, 8, 101, 0, 4,
+                        [](Pixmap& p, int t) { handle(p, t, true); }));
+    set.add(make_sprite("spr_ase_mining_head", 8, 8, 101, 0, 4, pick_head));
+    set.add(make_sprite("spr_ase_lumber_head", 8, 8, 101, 0, 4, axe_head));
+    set.add(make_sprite("spr_ase_attack_head", 8, 8, 101, 0, 4, blade));
+    set.add(make_sprite("spr_ore_kehys", 32, 32, 2, 0, 0, target_frame));
+    set.add(make_sprite("spr_move_kehys", 8, 8, 4, 0, 0, move_marker));
+    set.add(make_sprite("spr_hit_effect", 8, 8, 2, 3.5, 3.5, spark));
 }
 
 }  // namespace art

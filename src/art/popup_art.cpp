@@ -2,20 +2,11 @@
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/sets.h"
+#include "art/sprite_def.h"
 
 namespace art {
 
 namespace {
-
-platform::SpriteDef icon(const char* name, int frames, platform::Painter painter) {
-    platform::SpriteDef d;
-    d.name = name;
-    d.width = d.height = 8;
-    d.frames = frames;
-    d.origin_x = d.origin_y = 4;
-    d.painter = std::move(painter);
-    return d;
-}
 
 // Three chunk shapes, so a burst does not look stamped.
 void ore_chunk(Pixmap& p, int frame) {
@@ -83,11 +74,11 @@ void coin(Pixmap& p, int frame) {
 }  // namespace
 
 void add_popup_sprites(platform::SpriteSet& set) {
-    set.add(icon("spr_icon_ores", 3, ore_chunk));
-    set.add(icon("spr_icon_lumber", 2, log_piece));
-    set.add(icon("spr_icon_leather", 2, hide_piece));
-    set.add(icon("spr_icon_amber", 2, amber_piece));
-    set.add(icon("spr_coin1", 2, coin));
+    set.add(make_sprite("spr_icon_ores", 8, 8, 3, 4, 4, ore_chunk));
+    set.add(make_sprite("spr_icon_lumber", 8, 8, 2, 4, 4, log_piece));
+    set.add(make_sprite("spr_icon_leather", 8, 8, 2, 4, 4, hide_piece));
+    set.add(make_sprite("spr_icon_amber", 8, 8, 2, 4, 4, amber_piece));
+    set.add(make_sprite("spr_coin1", 8, 8, 2, 4, 4, coin));
 }
 
 }  // namespace art

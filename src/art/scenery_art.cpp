@@ -4,19 +4,11 @@
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/sets.h"
+#include "art/sprite_def.h"
 
 namespace art {
 
 namespace {
-
-platform::SpriteDef cell(const char* name, int frames, platform::Painter painter) {
-    platform::SpriteDef d;
-    d.name = name;
-    d.width = d.height = 8;
-    d.frames = frames;
-    d.painter = std::move(painter);
-    return d;
-}
 
 // Small tufts with a blossom; each frame its own colour and place in the cell.
 void flowers(Pixmap& p, int frame, const int* petals) {
@@ -66,12 +58,15 @@ void hay_bale(Pixmap& p, int frame, int kind) {
 void add_scenery_sprites(platform::SpriteSet& set) {
     static const int kMeadow[4] = {pal::red, pal::pink, pal::white, pal::purple};
     static const int kForest2[4] = {pal::cyan, pal::water_light, pal::purple, pal::gold};
-    set.add(cell("spr_flower", 4, [](Pixmap& p, int f) { flowers(p, f, kMeadow); }));
-    set.add(cell("spr_flower2", 4, [](Pixmap& p, int f) { flowers(p, f, kForest2); }));
-    set.add(cell("spr_flower_cave", 2, cave_growth));
+    set.add(
+        make_sprite("spr_flower", 8, 8, 4, 0, 0, [](Pixmap& p, int f) { flowers(p, f, kMeadow); }));
+    set.add(make_sprite("spr_flower2", 8, 8, 4, 0, 0,
+                        [](Pixmap& p, int f) { flowers(p, f, kForest2); }));
+    set.add(make_sprite("spr_flower_cave", 8, 8, 2, 0, 0, cave_growth));
     for (int k = 1; k <= 3; ++k) {
         std::string name = "spr_hay" + std::to_string(k);
-        set.add(cell(name.c_str(), 2, [k](Pixmap& p, int f) { hay_bale(p, f, k); }));
+        set.add(
+            make_sprite(name.c_str(), 8, 8, 2, 0, 0, [k](Pixmap& p, int f) { hay_bale(p, f, k); }));
     }
 }
 

@@ -26,16 +26,7 @@ class Nodes : public ::testing::Test {
         g().options_dmgtext = 1;
     }
     void enter(int index, std::vector<platform::Placement> placed = {}) {
-        platform::SceneDef s;
-        s.index = index;
-        s.name = "test";
-        s.width = 3200;
-        s.height = 1920;
-        s.placements = std::move(placed);
-        h->world().add_scene(s);
-        h->go(index);
-        field::make_scene_grid(h->world());
-        field::rebuild_path_grid(h->world());
+        h->enter(index, 3200, 1920, std::move(placed));
     }
     template <class T>
     T* make(double x, double y) {

@@ -30,16 +30,7 @@ class Walls : public ::testing::Test {
     }
     // Starts a scene of the given index holding these placements.
     void enter(int index, std::vector<platform::Placement> placed) {
-        platform::SceneDef s;
-        s.index = index;
-        s.name = "test";
-        s.width = 640;
-        s.height = 640;
-        s.placements = std::move(placed);
-        h->world().add_scene(s);
-        h->go(index);
-        field::make_scene_grid(h->world());
-        field::rebuild_path_grid(h->world(), field::Obstacles::all);
+        h->enter(index, 640, 640, std::move(placed));
     }
     int walls() { return h->count<wall>(); }
     std::unique_ptr<Harness> h;

@@ -35,17 +35,9 @@ class Player : public ::testing::Test {
     }
     // A plain scene (no floor of its own) holding the player and the given placements.
     void enter(double px, double py, std::vector<platform::Placement> placed) {
-        platform::SceneDef s;
-        s.index = scenes::rm_retire;
-        s.name = "test";
-        s.width = 1024;
-        s.height = 1024;
-        s.placements = {{"ukko", px, py}};
-        for (auto& p : placed) s.placements.push_back(p);
-        h->world().add_scene(s);
-        h->go(s.index);
-        field::make_scene_grid(h->world());
-        field::rebuild_path_grid(h->world(), field::Obstacles::all);
+        std::vector<platform::Placement> all = {{"ukko", px, py}};
+        for (auto& p : placed) all.push_back(p);
+        h->enter(scenes::rm_retire, 1024, 1024, std::move(all));
         GameState& g = h->g();
         g.dig_counter_max = 3;
         g.lumber_counter_max = 3;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <random>
 
+#include "field/path_obstacles.h"
 #include "scene/game_setup.h"
 
 namespace testing_support {
@@ -106,6 +107,19 @@ void Harness::go(int scene) {
 
 void Harness::go(const std::string& scene_name) {
     if (const platform::SceneDef* s = world().scene_def(scene_name)) go(s->index);
+}
+
+void Harness::enter(int index, int width, int height, std::vector<platform::Placement> placed) {
+    platform::SceneDef s;
+    s.index = index;
+    s.name = "test";
+    s.width = width;
+    s.height = height;
+    s.placements = std::move(placed);
+    world().add_scene(s);
+    go(index);
+    field::make_scene_grid(world());
+    field::rebuild_path_grid(world(), field::Obstacles::all);
 }
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/game.h"
@@ -40,6 +41,9 @@ class Harness {
     // Starts a scene between frames, as a scene change would.
     void go(int scene);
     void go(const std::string& scene_name);
+    // Starts a scene made for the test (replacing any scene of that index in this game) and
+    // gives it a path grid with its obstacles, as a scene controller would.
+    void enter(int index, int width, int height, std::vector<platform::Placement> placed);
 
     template <class T>
     T* first() {
