@@ -11,5 +11,6 @@ void add_popup_sprites(platform::SpriteSet& set);
 void add_exit_sprites(platform::SpriteSet& set);
 void add_scenery_sprites(platform::SpriteSet& set);
 void add_player_sprites(platform::SpriteSet& set);
+void add_hud_sprites(platform::SpriteSet& set);
 
 }  // namespace art

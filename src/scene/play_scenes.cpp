@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/palette.h"
+#include "scene/hud.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
 #include "scene/scene_ids.h"
@@ -22,6 +23,8 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
          std::vector<platform::Placement> placed = {}) {
     platform::SceneDef s;
     s.placements = std::move(placed);
+    // After the scene's own entities, so the player has set the view before the HUD pins.
+    for (platform::Placement& p : hud_placements()) s.placements.push_back(std::move(p));
     s.index = index;
     s.name = std::move(name);
     s.width = w;
@@ -41,6 +44,7 @@ void register_play_scenes(platform::World& world) {
     namespace pal = art::pal;
     world.kinds().add<rm_main_controller>("rm_main_controller");
     world.kinds().add<room_changer>("room_changer");
+    register_hud(world);
 
     add(world, scenes::rm_main, "rm_main", kHubW, kHubH, pal::rgb(74, 122, 60));
     add(world, scenes::rm_mine_DAILY, "rm_mine_DAILY", kFieldW, kFieldH, pal::purple_dark);

@@ -7,9 +7,13 @@
 #include "player/ukko.h"
 #include "scene/derived_values.h"
 #include "scene/hooks.h"
+#include "scene/hud_counters.h"
+#include "scene/hud_taps.h"
 #include "scene/prices.h"
 #include "scene/room_changer.h"
 #include "scene/scene_ids.h"
+#include "scene/trading.h"
+#include "scene/travel.h"
 #include "state/game_state.h"
 #include "state/moneyscreen.h"
 #include "state/save_file.h"
@@ -57,18 +61,18 @@ void rm_main_controller::arm_timers() {
 void rm_main_controller::step() {
     GameState& s = g();
     scene::derive_values(s, world().scene_index());
+    scene::skill_taps(world(), s);
     scene::set_glows(world(), s);
-    watch_death();
+    scene::panel_taps(world(), s);
+    scene::run_trading(world(), s);
+    scene::travel(world(), s, services());
     scene::derive_last_values(s);
+    // Set here too, so the gem icon already agrees with the count drawn this frame.
+    scene::show_gem_icon(world(), s);
 }
 
-void rm_main_controller::watch_death() {
-    auto* player = world().first<ukko>();
-    if (!player || player->hp_cur > 0) return;
-    int scene = world().scene_index();
-    // A fall in the far mines wakes the player by the gem shop, near those mines' entrances.
-    if (scene >= scenes::rm_mine1 + 8 && scene <= scenes::rm_mine14) g().ukko_died_in_new_area = 1;
-    scene::change_scene_to(world(), scenes::rm_main);
+void rm_main_controller::draw(platform::Canvas& c) {
+    scene::draw_hud_texts(world(), g(), c);
 }
 
 void rm_main_controller::alarm(int timer) {

@@ -20,12 +20,10 @@ struct rm_main_controller : platform::Entity {
 
     void create() override;
     void step() override;
-    void draw(platform::Canvas&) override {}
+    void draw(platform::Canvas& c) override;
     void alarm(int timer) override;
 
   private:
-    // Sends a fallen player back to the hub.
-    void watch_death();
     void arm_timers();
     void pay_passive_gold();
     void count_play_time();

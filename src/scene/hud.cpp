@@ -1,0 +1,189 @@
+#include "scene/hud.h"
+
+#include "platform/game.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr double kParkedLeft = 1000;
+constexpr double kPulseGrow = 1.2;
+constexpr double kPulseSettle = 1.03;
+constexpr double kIconTurn = 20;  // degrees a frame, clockwise
+
+bool trading_revealed(const GameState& s) {
+    return s.tutorial_level >= 3;
+}
+
+}  // namespace
+
+void hud_pinned::setup(const char* sprite, double d, double speed) {
+    sprite_index = game().sprites().find(sprite);
+    depth = d;
+    image_speed = speed;
+    placed_x = x;
+    placed_y = y;
+    placed_scale = image_xscale;
+    pin();
+}
+
+void hud_pinned::pin(bool revealed) {
+    const auto& cam = world().camera();
+    x = revealed ? cam.x + placed_x : cam.x - kParkedLeft;
+    y = cam.y + placed_y;
+}
+
+void hud_pinned::pulse() {
+    const auto& in = world().input();
+    if (in.released && bbox().contains(in.x, in.y)) {
+        image_xscale *= kPulseGrow;
+        image_yscale *= kPulseGrow;
+    } else if (image_xscale > placed_scale) {
+        image_xscale = std::max(placed_scale, image_xscale / kPulseSettle);
+        image_yscale = std::max(placed_scale, image_yscale / kPulseSettle);
+    }
+}
+
+void hud_pinned::draw(platform::Canvas& c) {
+    pin();
+    draw_self(c);
+}
+
+void options::create() {
+    setup("spr_options", -10, 0);
+}
+
+void options::draw(platform::Canvas& c) {
+    pulse();
+    pin(g().tutorial_level >= g().tutorial_level_max);
+    draw_self(c);
+}
+
+void sell_all::create() {
+    setup("spr_sell_all", -10, 0);
+}
+
+void sell_all::draw(platform::Canvas& c) {
+    pulse();
+    pin(trading_revealed(g()));
+    // Switched off, the switch stops on its first picture at once.
+    if (g().auto_sell == 1) {
+        image_speed = 1;
+    } else {
+        image_speed = 0;
+        image_index = 0;
+    }
+    draw_self(c);
+}
+
+void sell_all_icon::create() {
+    setup("spr_sell_all_icon", -11, 0);
+}
+
+void sell_all_icon::step() {
+    if (g().auto_sell == 1) image_angle -= kIconTurn;
+}
+
+void sell_all_icon::draw(platform::Canvas& c) {
+    pulse();
+    pin(trading_revealed(g()));
+    if (g().auto_sell != 1) image_angle = 0;
+    draw_self(c);
+}
+
+void coin_icon::create() {
+    setup("spr_hud_coin", -10, 0);
+}
+void ore_icon::create() {
+    setup("spr_hud_ore", -10, 0);
+}
+void lumber_icon::create() {
+    setup("spr_hud_lumber", -10, 0);
+}
+void leather_icon::create() {
+    setup("spr_hud_leather", -10, 0);
+}
+void legacy_icon::create() {
+    setup("spr_hud_legacy", -10, 0);
+}
+void amber_icon::create() {
+    setup("spr_hud_amber", -10, 0.5);
+}
+void enchant_icon::create() {
+    setup("spr_hud_gem", -10, 0);
+}
+
+void legacy2_icon::create() {
+    setup("spr_hud_legacy2", -10, 0.5);
+}
+
+void legacy2_icon::draw(platform::Canvas& c) {
+    pin();
+    if (g().legacy2 > 0) draw_self(c);
+}
+
+void upg_power_mining_possible::create() {
+    setup("spr_button_glow", -11, 1);
+}
+void upg_power_lumber_possible::create() {
+    setup("spr_button_glow", -11, 1);
+}
+void upg_power_attack_possible::create() {
+    setup("spr_button_glow", -11, 1);
+}
+
+void upg_unipower_possible::create() {
+    setup("spr_button_glow", -11, 1);
+}
+
+void upg_unipower_possible::draw(platform::Canvas& c) {
+    pin();
+    const GameState& s = g();
+    if (s.tutorial_level >= 4 && s.money >= s.universal_damage_cost) draw_self(c);
+}
+
+void upg_speed::create() {
+    setup("spr_hud_dock", -10, 0);
+}
+
+namespace scene {
+
+std::vector<platform::Placement> hud_placements() {
+    namespace p = hud_place;
+    std::vector<platform::Placement> out = {
+        {"upg_speed", 180, p::skill_y, 2, 2},
+        {"coin_icon", p::icon_left_x, p::icon_row_y[0], 2, 2},
+        {"ore_icon", p::icon_left_x, p::icon_row_y[1], 2, 2},
+        {"lumber_icon", p::icon_left_x, p::icon_row_y[2], 2, 2},
+        {"leather_icon", p::icon_left_x, p::icon_row_y[3], 2, 2},
+        {"legacy_icon", p::icon_right_x, p::icon_row_y[0], 2, 2},
+        {"amber_icon", p::icon_right_x, p::icon_row_y[1], 2, 2},
+        {"legacy2_icon", p::icon_right_x, p::icon_row_y[2], 2, 2},
+        {"enchant_icon", p::icon_right_x, p::icon_row_y[3], 2, 2},
+        {"options", p::options_x, p::options_y, 2, 2},
+        {"sell_all", p::sell_all_x, p::sell_all_y, 2, 2},
+        {"sell_all_icon", p::sell_all_x, p::sell_all_y, 2, 2},
+        {"upg_power_mining_possible", p::skill_x[0], p::skill_y, 2, 2},
+        {"upg_power_lumber_possible", p::skill_x[1], p::skill_y, 2, 2},
+        {"upg_power_attack_possible", p::skill_x[2], p::skill_y, 2, 2},
+        {"upg_unipower_possible", p::unipower_x, p::unipower_y, 2, 2},
+    };
+    return out;
+}
+
+void register_hud(platform::World& world) {
+    auto& k = world.kinds();
+    k.add<options>("options");
+    k.add<sell_all>("sell_all");
+    k.add<sell_all_icon>("sell_all_icon");
+#define MORVASK_REGISTER_ICON(name) k.add<name>(#name);
+    MORVASK_HUD_ICONS(MORVASK_REGISTER_ICON)
+#undef MORVASK_REGISTER_ICON
+    k.add<legacy2_icon>("legacy2_icon");
+    k.add<upg_power_mining_possible>("upg_power_mining_possible");
+    k.add<upg_power_lumber_possible>("upg_power_lumber_possible");
+    k.add<upg_power_attack_possible>("upg_power_attack_possible");
+    k.add<upg_unipower_possible>("upg_unipower_possible");
+    k.add<upg_speed>("upg_speed");
+}
+
+}  // namespace scene

@@ -1,0 +1,105 @@
+#pragma once
+#include "platform/entity.h"
+#include "platform/world.h"
+
+// The HUD entities that stand at fixed places on the screen in every play scene. Each
+// remembers where it was placed and stands there relative to the view, so its placed
+// position is its position on the screen.
+struct hud_pinned : platform::Entity {
+    double placed_x = 0, placed_y = 0;
+    double placed_scale = 1;
+
+    void draw(platform::Canvas& c) override;
+
+  protected:
+    void setup(const char* sprite, double depth, double speed);
+    // Stands at its screen place, or, while the tutorial has not revealed it, 1000 pixels
+    // left of the view where no touch reaches it.
+    void pin(bool revealed = true);
+    // Grows on a touch released over it and settles back to its placed scale.
+    void pulse();
+    void create() override {}
+};
+
+struct options : hud_pinned {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
+
+// The master switch of automatic trading.
+struct sell_all : hud_pinned {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
+
+struct sell_all_icon : hud_pinned {
+    void create() override;
+    void step() override;
+    void draw(platform::Canvas& c) override;
+};
+
+// Currency icons: the controller writes the counts beside them.
+#define MORVASK_HUD_ICONS(X) \
+    X(coin_icon)             \
+    X(ore_icon)              \
+    X(lumber_icon)           \
+    X(leather_icon)          \
+    X(legacy_icon)           \
+    X(amber_icon)            \
+    X(enchant_icon)
+
+#define MORVASK_HUD_ICON(name)  \
+    struct name : hud_pinned {  \
+        void create() override; \
+    };
+MORVASK_HUD_ICONS(MORVASK_HUD_ICON)
+#undef MORVASK_HUD_ICON
+
+// Shows only while strange minerals are held.
+struct legacy2_icon : hud_pinned {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
+
+// Glows over the skill buttons; the controller decides every frame whether they show.
+struct upg_power_mining_possible : hud_pinned {
+    void create() override;
+};
+struct upg_power_lumber_possible : hud_pinned {
+    void create() override;
+};
+struct upg_power_attack_possible : hud_pinned {
+    void create() override;
+};
+
+// The glow over the universal-damage button decides for itself.
+struct upg_unipower_possible : hud_pinned {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
+
+// The dock behind the skill buttons; only drawn.
+struct upg_speed : hud_pinned {
+    void create() override;
+};
+
+namespace scene {
+
+// Screen places of the HUD, shared with the buttons that other parts of the game place.
+namespace hud_place {
+inline constexpr double icon_left_x = 16, icon_right_x = 196;
+inline constexpr double icon_row_y[4] = {40, 60, 80, 100};
+inline constexpr double options_x = 336, options_y = 24;
+inline constexpr double sell_all_x = 332, sell_all_y = 84;
+// Centres of the three skill buttons (mining, lumberjack, attack), 112 x 64 each.
+inline constexpr double skill_x[3] = {62, 180, 298};
+inline constexpr double skill_y = 600;
+// Centre of the universal-damage button, the same size.
+inline constexpr double unipower_x = 298, unipower_y = 528;
+}  // namespace hud_place
+
+// The HUD entities every play scene places, in drawing-friendly order.
+std::vector<platform::Placement> hud_placements();
+void register_hud(platform::World& world);
+
+}  // namespace scene

@@ -1,0 +1,167 @@
+#include "scene/hud_counters.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/game.h"
+#include "platform/world.h"
+#include "scene/hud_input.h"
+#include "scene/scene_ids.h"
+#include "state/display_strings.h"
+#include "state/game_state.h"
+
+namespace scene {
+
+namespace {
+
+using platform::FontId;
+using platform::HAlign;
+using platform::TextDraw;
+
+constexpr double kViewCentre = 180;
+
+const char* const kAreaNames[] = {
+    "Daily Mine",      "Silver Mine",    "Haunted Mine",   "Glowing Mine",     "Voltaic Mine",
+    "arctic Mine",     "Moon Biome",     "Mars Biome",     "Neptune Biome",    "Abandoned Lab",
+    "The sunken city", "The dark room",  "Forbidden Mine", "Fungi Cave",       "Earth Core",
+    "Vennari Forest",  "Haunted forest", "autumn forest",  "Enchanted forest", "howling forest",
+    "Moon steppe",     "Mars steppe",    "Neptune steppe",
+};
+
+const char* building_title(int scene) {
+    switch (scene) {
+        case scenes::rm_shop1:
+            return "Willy's Wares";
+        case scenes::rm_shop1 + 1:
+            return "Amir's Antique";
+        case scenes::rm_shop1 + 2:
+            return "Adler's Relic Shop";
+        case scenes::rm_shop4:
+            return "Bob's Lab supplies";
+        case scenes::rm_retire:
+            return "Rusty's Retirement Inc.";
+        case scenes::rm_townhall:
+            return "Mayor's House";
+        default:
+            return nullptr;
+    }
+}
+
+// Only the first five forests and the mines have strange floors.
+bool can_be_strange(int scene) {
+    return scenes::is_mine(scene) ||
+           (scene >= scenes::rm_forest1 && scene < scenes::rm_forest1 + 5);
+}
+
+void outlined(platform::Canvas& c, FontId font, double x, double y, std::string text, int colour,
+              HAlign align = HAlign::left) {
+    TextDraw d;
+    d.font = font;
+    d.x = x;
+    d.y = y;
+    d.text = std::move(text);
+    d.colour = colour;
+    d.halign = align;
+    platform::draw_text_outlined(c, d);
+}
+
+struct Counter {
+    const char* icon;
+    std::string GameState::*text;
+};
+
+const Counter kCounters[] = {
+    {"coin_icon", &GameState::draw_money},       {"ore_icon", &GameState::draw_ores},
+    {"lumber_icon", &GameState::draw_lumber},    {"leather_icon", &GameState::draw_leather},
+    {"legacy_icon", &GameState::draw_legacy},    {"amber_icon", &GameState::draw_premiummoney},
+    {"enchant_icon", &GameState::draw_enchants},
+};
+
+void beside(platform::Canvas& c, const platform::Entity* icon, std::string text) {
+    if (icon)
+        outlined(c, FontId::fnt_main, icon->x + 15, icon->y - 9, std::move(text), kTitleWhite);
+}
+
+void currency_counters(const platform::World& world, const GameState& g, platform::Canvas& c) {
+    for (const Counter& k : kCounters) {
+        if (k.text == &GameState::draw_enchants && !(g.enchants > 0)) continue;
+        beside(c, world.first_named(k.icon), g.*k.text);
+    }
+    if (g.legacy2 > 0)
+        beside(c, world.first_named("legacy2_icon"), fmt::format("{:.0f}", std::floor(g.legacy2)));
+}
+
+void loyalty_line(const platform::World& world, const GameState& g, platform::Canvas& c) {
+    if (!(g.daily_reward_effect > 0)) return;
+    const auto& cam = world.camera();
+    outlined(c, FontId::fnt_small, cam.x + kViewCentre, cam.y + 21,
+             "Loyalty bonus: " + state::number_text(g.daily_reward_effect) + "%", kTitleWhite,
+             HAlign::center);
+}
+
+void title(platform::World& world, const GameState& g, platform::Canvas& c) {
+    auto& clock = world.game().services().clock();
+    const Title t = scene_title(g, world.scene_index(), clock.hour(), clock.minute());
+    if (t.text.empty()) return;
+    const auto& cam = world.camera();
+    outlined(c, FontId::fnt_main, cam.x + kViewCentre, cam.y + 5, t.text, t.colour, HAlign::center);
+}
+
+// The caption never changes: the live armor and hit points are on the screen-space bars.
+void armor_caption(const platform::World& world, platform::Canvas& c) {
+    const platform::Entity* icon = world.first_named("upg_power_armor");
+    if (!icon) return;
+    const char* lines[] = {"Miner's Shirt", "Lvl 1 (Common)", "Armor 0", "Hit points 0"};
+    for (int i = 0; i < 4; ++i) {
+        TextDraw d;
+        d.font = FontId::fnt_small;
+        d.x = icon->x + 34;
+        d.y = icon->y + 10 * i;
+        d.text = lines[i];
+        c.text(d);
+    }
+}
+
+}  // namespace
+
+std::string hub_clock(int hour, int minute, double time_format) {
+    if (time_format != 1) return fmt::format("{}:{:02d}", hour, minute);
+    const int h = hour % 12 == 0 ? 12 : hour % 12;
+    return fmt::format("{}:{:02d}{}", h, minute, hour < 12 ? "am" : "pm");
+}
+
+std::string area_name(int scene) {
+    const int i = scene - scenes::rm_mine_DAILY;
+    if (i < 0 || i >= int(std::size(kAreaNames))) return "";
+    return kAreaNames[i];
+}
+
+Title scene_title(const GameState& g, int scene, int hour, int minute) {
+    if (scene == scenes::rm_main) {
+        if (g.universe == 1) return {"ALTERNATIVE UNIVERSE", kTitleYellow};
+        return {"The Village " + hub_clock(hour, minute, g.time), kTitleWhite};
+    }
+    if (const char* building = building_title(scene)) return {building, kTitleWhite};
+    if (area_name(scene).empty()) return {};
+    if (can_be_strange(scene) && g.strange_area == 1) return {"WEIRD PLACE", kTitleOrange};
+    if (can_be_strange(scene) && g.strange_area_2 == 1) return {"WEIRDER PLACE", kTitleYellow};
+    return {fmt::format("{} (Floor {:.0f})", area_name(scene), std::floor(g.cave_floor)),
+            kTitleWhite};
+}
+
+void show_gem_icon(const platform::World& world, const GameState& g) {
+    show_every(world, "enchant_icon", false);
+    if (g.enchants > 0) show_every(world, "enchant_icon", true);
+}
+
+void draw_hud_texts(platform::World& world, GameState& g, platform::Canvas& c) {
+    show_gem_icon(world, g);
+    currency_counters(world, g, c);
+    g.wealth_level = g.money > 0 ? std::max(1.0, std::pow(g.money, 0.3333)) : 1;
+    loyalty_line(world, g, c);
+    title(world, g, c);
+    armor_caption(world, c);
+}
+
+}  // namespace scene

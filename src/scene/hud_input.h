@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/world.h"
+
+// This frame's touch against HUD controls found by kind name, so a control built elsewhere
+// answers as soon as it is registered.
+namespace scene {
+
+inline bool touch_over(const platform::World& world, const std::string& kind) {
+    const auto& in = world.input();
+    return world.at_point_named({kind}, in.x, in.y) != nullptr;
+}
+inline bool released_over(const platform::World& world, const std::string& kind) {
+    return world.input().released && touch_over(world, kind);
+}
+inline bool pressed_over(const platform::World& world, const std::string& kind) {
+    return world.input().pressed && touch_over(world, kind);
+}
+inline bool held_over(const platform::World& world, const std::string& kind) {
+    return world.input().held && touch_over(world, kind);
+}
+
+inline void show_every(const platform::World& world, const std::string& kind, bool shown) {
+    for (platform::Entity* e : world.all_named({kind}, true)) e->visible = shown;
+}
+
+}  // namespace scene

@@ -1,0 +1,76 @@
+#include "scene/hud_taps.h"
+
+#include "scene/hud_input.h"
+#include "scene/prices.h"
+#include "state/game_state.h"
+
+namespace scene {
+
+namespace {
+
+struct Skill {
+    const char* button;
+    double GameState::*level;
+    double GameState::*cost;
+};
+
+constexpr Skill kSkills[] = {
+    {"upg_power_mining", &GameState::ukko_power_dig, &GameState::power_cost_dig},
+    {"upg_power_lumber", &GameState::ukko_power_lumber, &GameState::power_cost_lumber},
+    {"upg_power_attack", &GameState::ukko_power_attack, &GameState::power_cost_attack},
+};
+
+struct Tab {
+    const char* button;
+    double selects;
+};
+
+constexpr Tab kTabs[] = {{"craft_mining", 1}, {"craft_lumber", 2}, {"craft_weapon", 3},
+                         {"craft_armor", 4},  {"craft_amulet", 5}, {"craft_tome", 6}};
+
+void all_prices(GameState& g) {
+    price_craft(g);
+    price_uni_dmg(g);
+    price_trade(g);
+}
+
+void toggle(double& flag) {
+    flag = flag == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+void skill_taps(const platform::World& world, GameState& g) {
+    for (const Skill& s : kSkills) {
+        if (!released_over(world, s.button) || g.money < g.*s.cost) continue;
+        g.money -= g.*s.cost;
+        g.*s.level += 1;
+    }
+}
+
+void panel_taps(const platform::World& world, GameState& g) {
+    if (released_over(world, "GUI_button_craft")) {
+        all_prices(g);
+        toggle(g.craft_menu_open);
+    }
+    for (const Tab& t : kTabs) {
+        // The tome tab waits for the first tome slot.
+        if (t.selects == 6 && g.tome_slots < 1) continue;
+        if (released_over(world, t.button)) g.craft_menu_selected = t.selects;
+    }
+    if (released_over(world, "GUI_button_trade")) {
+        all_prices(g);
+        toggle(g.trade_menu_open);
+    }
+    if (g.daily_menu_open != 0) return;
+    if (released_over(world, "options")) {
+        toggle(g.options_menu_open);
+        g.pet_menu_open = 0;
+    }
+    if (released_over(world, "pet_menu")) {
+        toggle(g.pet_menu_open);
+        g.options_menu_open = 0;
+    }
+}
+
+}  // namespace scene
