@@ -21,6 +21,12 @@ using scene_test::Hub;
 struct Changer : Hub {
     explicit Changer(int scene = scenes::rm_main) : Hub(scene) {
         scene_test::register_fake_ukko(h.world());
+        // The same scene with its controller but none of its placed content, so each test
+        // sets out only what it needs.
+        platform::SceneDef bare = h.world().scene();
+        bare.placements.clear();
+        h.world().add_scene(bare);
+        h.go(bare.index);
     }
     room_changer& changer() { return scene::scene_changer(h.world()); }
     fake_ukko* ukko_at(double x, double y) { return h.world().create<fake_ukko>(x, y); }
