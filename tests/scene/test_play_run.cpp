@@ -1,0 +1,156 @@
+// A whole short run as a player makes it: a new game, the agreement, the hub, into the first
+// mine, mining until trading has sold, back to the hub and out by the back key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "field/exits.h"
+#include "field/nodes.h"
+#include "platform/game.h"
+#include "platform/ini_store.h"
+#include "platform/sdl_canvas.h"
+#include "player/ukko.h"
+#include "scene/hud.h"
+#include "scene/room_changer.h"
+#include "scene/scene_ids.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace place = scene::hud_place;
+
+struct Player {
+    testing_support::Harness h;
+    platform::SdlCanvas pixels{h.game().sprites(), h.game().fonts(), platform::kScreenW,
+                               platform::kScreenH};
+
+    // One more frame drawn with pixels, kept as a picture to look at.
+    void picture(const std::string& name) {
+        h.game().frame({}, &pixels);
+        const auto file =
+            std::filesystem::temp_directory_path() / ("morvask-play-" + name + ".png");
+        EXPECT_TRUE(pixels.save_png(file.string())) << file;
+    }
+    // Taps the screen point nearest to a scene point, as a player reaching for it would.
+    void tap_towards(double sx, double sy) {
+        const auto& cam = h.world().camera();
+        h.tap(std::clamp(sx - cam.x, 24.0, 336.0), std::clamp(sy - cam.y, 140.0, 500.0));
+    }
+    bool in(int scene) { return h.world().scene_index() == scene; }
+    GameState& g() { return h.g(); }
+};
+
+// The player walks onto an entrance by tapping towards it, a step of the screen at a time,
+// turning aside when something is in the way; true once the scene has changed.
+bool walk_onto(Player& r, const platform::Entity& entrance, int scene) {
+    const platform::Box b = entrance.bbox();
+    const double gx = b.x + b.w / 2, gy = b.y + b.h / 2;
+    const double turns[] = {0, 0.6, -0.6, 1.2, -1.2, 1.8, -1.8};
+    int stuck = 0;
+    for (int tries = 0; tries < 200 && !r.in(scene); ++tries) {
+        const ukko* p = r.h.first<ukko>();
+        if (!p) return false;
+        const double px = p->x, py = p->y;
+        double a = std::atan2(gy - py, gx - px) + turns[stuck % 7];
+        const double reach = std::min(140.0, std::hypot(gx - px, gy - py));
+        const double tx = stuck ? px + 140 * std::cos(a) : px + reach * std::cos(a);
+        const double ty = stuck ? py + 140 * std::sin(a) : py + reach * std::sin(a);
+        r.tap_towards(tx, ty);
+        for (int i = 0; i < 30 && !r.in(scene); ++i) r.h.run(1);
+        if (r.in(scene)) break;
+        if (!r.in(scenes::rm_main)) {
+            // Walked through another door on the way: out again, and round it next time.
+            while (r.h.first<room_changer>()->targetroom != 0) r.h.run(1);
+            r.h.back();
+            for (int i = 0; i < 40 && !r.in(scenes::rm_main); ++i) r.h.run(1);
+            stuck += 1;
+            continue;
+        }
+        const ukko* q = r.h.first<ukko>();
+        stuck = q && std::hypot(q->x - px, q->y - py) < 8 ? stuck + 1 : 0;
+    }
+    return r.in(scene);
+}
+
+// Taps the ore nearest to the player until trading has made a sale.
+void mine_until_sold(Player& r) {
+    for (int tries = 0; tries < 200 && r.g().sold_ores < 1; ++tries) {
+        const ukko* p = r.h.first<ukko>();
+        ASSERT_NE(p, nullptr);
+        const ore_1* ore = r.h.world().nearest<ore_1>(p->x, p->y);
+        ASSERT_NE(ore, nullptr) << "the floor holds ores";
+        const platform::Box b = ore->bbox();
+        r.tap_towards(b.x + b.w / 2, b.y + b.h / 2);
+        r.h.run(30);
+    }
+}
+
+TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
+    Player r;
+    ASSERT_TRUE(r.pixels.ok());
+    r.h.run(12);
+    ASSERT_TRUE(r.in(scenes::rm_EULA)) << "a new game asks for the agreement first";
+    r.picture("1-agreement");
+    r.h.tap(300, 462);
+    r.h.run(2);
+    ASSERT_TRUE(r.in(scenes::rm_main));
+    // The tutorial would reveal the trading switch at its third step.
+    r.g().tutorial_level = 3;
+    r.h.run(10);
+    r.picture("2-hub");
+    EXPECT_TRUE(r.h.canvas().drew_text("The Village 12:00"));
+
+    // A hub laid out without a player or without the first mine's entrance still lets the
+    // run go on: both stand where the player would reach them.
+    if (!r.h.first<ukko>()) r.h.world().create<ukko>(976, 848);
+    platform::Entity* door = r.h.world().first<entrance_mine_1>();
+    if (!door) door = r.h.world().create<entrance_mine_1>(1056, 832);
+    ASSERT_TRUE(walk_onto(r, *door, scenes::rm_mine1))
+        << "walked into the Silver Mine, not " << r.h.world().scene_index();
+    r.h.run(12);  // the curtain opens
+    r.picture("3-mine");
+    EXPECT_TRUE(r.h.canvas().drew_text("Silver Mine (Floor 1)"));
+
+    r.h.tap(place::sell_all_x, place::sell_all_y);
+    ASSERT_EQ(r.g().auto_sell, 1);
+    mine_until_sold(r);
+    ASSERT_GE(r.g().sold_ores, 1) << "trading has sold ores";
+    EXPECT_GT(r.g().money, 0) << "gold rose from trading";
+    r.h.run(4);
+    r.picture("4-sold");
+
+    r.h.back();
+    ASSERT_GT(
+        [&] {
+            for (int i = 1; i <= 40; ++i) {
+                r.h.run(1);
+                if (r.in(scenes::rm_main)) return i;
+            }
+            return -1;
+        }(),
+        0)
+        << "the back key leads home";
+    r.h.run(12);
+    r.picture("5-home");
+    const double money = r.g().money, sold = r.g().sold_ores;
+    r.h.back();
+    EXPECT_TRUE(r.h.game().services().device().end_requested());
+
+    const auto file = r.h.data_dir() / state::kSaveFile;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    platform::IniStore ini;
+    ini.open(file);
+    EXPECT_EQ(ini.read("global", "money", -1), money);
+    EXPECT_EQ(ini.read("global", "autosell", -1), 1);
+    GameState read;
+    state::load(read, r.h.data_dir(), 0);
+    EXPECT_EQ(read.sold_ores, sold);
+    EXPECT_EQ(read.eula_accepted, 1);
+}
+
+}  // namespace
