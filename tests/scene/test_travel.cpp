@@ -104,7 +104,9 @@ TEST_P(EntranceTable, ReachesItsSceneAndComesBack) {
     t.h.go(scenes::rm_main);
     t.hub_start(kAwayX, kAwayY);  // the way back must not land on an entrance
     EXPECT_EQ(t.run_until(row.target), 19) << "one curtain's length";
-    if (std::string_view(row.kind) == "entrance_DAILY") EXPECT_EQ(t.g().DAILY_mine_open, 0);
+    if (std::string_view(row.kind) == "entrance_DAILY") {
+        EXPECT_EQ(t.g().DAILY_mine_open, 0);
+    }
 
     if (row.building) {
         const int i = t.index_of(row.kind);
