@@ -28,6 +28,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_popup_sprites(set);
     add_exit_sprites(set);
     add_scenery_sprites(set);
+    add_town_sprites(set);
     add_player_sprites(set);
     add_hud_sprites(set);
 }

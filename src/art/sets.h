@@ -10,6 +10,7 @@ void add_particle_sprites(platform::SpriteSet& set);
 void add_popup_sprites(platform::SpriteSet& set);
 void add_exit_sprites(platform::SpriteSet& set);
 void add_scenery_sprites(platform::SpriteSet& set);
+void add_town_sprites(platform::SpriteSet& set);
 void add_player_sprites(platform::SpriteSet& set);
 void add_hud_sprites(platform::SpriteSet& set);
 

@@ -38,7 +38,7 @@ void rebuild_path_grid(platform::World& world, Obstacles which) {
          {"ore_1", "tree_1", "enemy", "wall", "house", "house_retire", "house_townhall",
           "house_shop", "house_shop2", "house_shop3", "house_shop4", "house_shop5"});
     // The test ore and the shop furniture block only the full rebuilds.
-    if (which == Obstacles::all) mark(*grid, world, {"ore_2", "shopkeeper", "shop_table"});
+    if (which == Obstacles::all) mark(*grid, world, {"ore_2", "shopkeeper", "table"});
 }
 
 }  // namespace field

@@ -1,6 +1,10 @@
 #include "field/scenery.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "field/cell_index.h"
+#include "field/particles.h"
 #include "platform/game.h"
 #include "scene/scene_ids.h"
 
@@ -19,6 +23,24 @@ bool covered(const platform::Entity& e, bool roads_too) {
 
 const char* flower_picture(const platform::World& w) {
     return w.scene_index() == scenes::rm_forest1 + 1 ? "spr_flower2" : "spr_flower";
+}
+
+// Keepers and counters dress for their own shop; elsewhere they wear their plain look.
+struct Furniture {
+    int scene;
+    const char* keeper;
+    const char* counter;
+};
+constexpr Furniture kFurniture[] = {
+    {scenes::rm_shop1, "spr_shopkeeper1", "spr_table"},
+    {scenes::rm_shop1 + 1, "spr_shopkeeper2", "spr_table2"},
+    {scenes::rm_shop4, "spr_shopkeeper4", "spr_table4"},
+    {scenes::rm_retire, "spr_shopkeeper_retire", "spr_table_retire"},
+};
+const Furniture* furniture(int scene) {
+    for (const Furniture& f : kFurniture)
+        if (f.scene == scene) return &f;
+    return nullptr;
 }
 
 }  // namespace
@@ -68,6 +90,130 @@ void hay::create() {
     roads_ = false;
 }
 
+void torch::light(const char* sprite) {
+    sprite_index = game().sprites().find(sprite);
+    image_speed = 1;
+    image_index = services().random().irandom_range(0, frame_count() - 1);
+    depth = 1920 - y - 32;
+}
+
+void torch::create() {
+    light("spr_torch");
+}
+
+void torch::step() {
+    if (++counter < frame_count()) return;
+    counter = 0;
+    puff();
+}
+
+void torch::puff() {
+    double px = x + 16 + services().random().irandom_range(-4, 4);
+    field::puffs<smoke>(world(), 1, px, y - 36, depth - 1);
+}
+
+void torch2::create() {
+    light("spr_torch2");
+}
+
+void torch2::puff() {
+    double px = x + 16 + services().random().irandom_range(-4, 4);
+    field::puffs<smoke2>(world(), 1, px, y - 36, depth - 1);
+}
+
+void house::create() {
+    sprite_index = game().sprites().find("spr_house");
+    image_speed = 0.3;
+    depth = 1920 - y - 96;
+}
+
+void building::setup(const char* sprite) {
+    auto& sprites = game().sprites();
+    picture_ = sprites.find(sprite);
+    sprite_index = picture_;
+    mask_index = sprites.find("spr_house_shop_DEFAULT");
+    image_speed = 0.3;
+    rest_x_ = draw_xscale = image_xscale;
+    rest_y_ = draw_yscale = image_yscale;
+    depth = 1920 - y - 96;
+}
+
+void building::draw(platform::Canvas& c) {
+    const platform::InputSnapshot& in = world().input();
+    if (in.released && bbox().contains(in.x, in.y)) {
+        draw_xscale *= 1.2;
+        draw_yscale /= 1.2;
+    }
+    if (draw_xscale > rest_x_) draw_xscale = std::max(rest_x_, draw_xscale / 1.02);
+    if (draw_yscale < rest_y_) draw_yscale = std::min(rest_y_, draw_yscale * 1.02);
+    // Quick taps end the squash instead of piling up.
+    if (draw_xscale >= rest_x_ * 1.5) draw_xscale = rest_x_;
+    if (draw_yscale <= rest_y_ / 1.5) draw_yscale = rest_y_;
+    platform::SpriteDraw d;
+    d.sprite = picture_;
+    d.frame = int(std::floor(image_index));
+    d.x = x + 16 * rest_x_;
+    d.y = y + 47 * rest_y_;
+    d.xscale = draw_xscale;
+    d.yscale = draw_yscale;
+    d.blend = image_blend;
+    d.alpha = image_alpha;
+    c.sprite(d);
+}
+
+#define MORVASK_BUILDING_CREATE(name) \
+    void name::create() {             \
+        setup("spr_" #name);          \
+    }
+MORVASK_BUILDINGS(MORVASK_BUILDING_CREATE)
+#undef MORVASK_BUILDING_CREATE
+
+void shopkeeper::create() {
+    const Furniture* f = furniture(world().scene_index());
+    sprite_index = game().sprites().find(f ? f->keeper : "spr_shopkeeper");
+    image_speed = 0.5;
+    depth = 1920 - y;
+}
+
+void table::create() {
+    const Furniture* f = furniture(world().scene_index());
+    sprite_index = game().sprites().find(f ? f->counter : "spr_table");
+    depth = 1920 - y;
+}
+
+void NPC_1::create() {
+    sprite_index = game().sprites().find("spr_NPC_1");
+    image_speed = 1;
+    depth = 1920 - y;
+}
+
+void harbor::create() {
+    sprite_index = game().sprites().find("spr_harbor");
+    image_speed = 0.2;
+    depth = 1920 - y + 64;
+}
+
+void water::create() {
+    sprite_index = game().sprites().find("spr_water");
+    image_speed = 1;
+    depth = 3000;
+}
+
+void water2::create() {
+    sprite_index = game().sprites().find("spr_water2");
+    image_speed = 1;
+    depth = 3000;
+}
+
+void water2::step() {
+    if (++counter < 12) return;
+    counter = 0;
+    auto& rnd = services().random();
+    int n = rnd.choose({1, 2, 3});
+    double below = rnd.choose({0.0, 8.0, 16.0, 24.0});
+    field::puffs<dust>(world(), n, x + 20, y + below, depth - 1);
+}
+
 namespace field {
 
 void register_scenery(platform::World& world) {
@@ -76,6 +222,18 @@ void register_scenery(platform::World& world) {
     k.add<flower_research>("flower_research");
     k.add<flower_cave>("flower_cave");
     k.add<hay>("hay");
+    k.add<torch>("torch");
+    k.add<torch2>("torch2");
+    k.add<house>("house");
+#define MORVASK_ADD(name) k.add<name>(#name);
+    MORVASK_BUILDINGS(MORVASK_ADD)
+#undef MORVASK_ADD
+    k.add<shopkeeper>("shopkeeper");
+    k.add<table>("table");
+    k.add<NPC_1>("NPC_1");
+    k.add<harbor>("harbor");
+    k.add<water>("water");
+    k.add<water2>("water2");
 }
 
 }  // namespace field

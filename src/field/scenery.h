@@ -29,6 +29,85 @@ struct hay : ground_cover {
     void create() override;
 };
 
+// Torches smoke once per flicker cycle.
+struct torch : platform::Entity {
+    int counter = 0;
+    void create() override;
+    void step() override;
+
+  protected:
+    void light(const char* sprite);
+    virtual void puff();
+};
+struct torch2 : torch {
+    void create() override;
+
+  protected:
+    void puff() override;
+};
+
+// An ordinary town house: stands in the way and is otherwise still.
+struct house : platform::Entity {
+    void create() override;
+};
+
+// The buildings one can tap. They squash about their foot and settle back; the picture
+// pivots on its bottom middle and the tap shape is shared by all of them.
+struct building : platform::Entity {
+    double draw_xscale = 1, draw_yscale = 1;
+    void draw(platform::Canvas& c) override;
+
+  protected:
+    void setup(const char* sprite);
+
+  private:
+    platform::SpriteId picture_ = platform::kNoSprite;
+    double rest_x_ = 1, rest_y_ = 1;
+};
+
+#define MORVASK_BUILDINGS(X) \
+    X(house_shop)            \
+    X(house_shop2)           \
+    X(house_shop3)           \
+    X(house_shop4)           \
+    X(house_shop5)           \
+    X(house_retire)          \
+    X(house_townhall)
+
+#define MORVASK_BUILDING_KIND(name) \
+    struct name : building {        \
+        void create() override;     \
+    };
+MORVASK_BUILDINGS(MORVASK_BUILDING_KIND)
+#undef MORVASK_BUILDING_KIND
+
+// Shop furniture: each building shows its own keeper and counter.
+struct shopkeeper : platform::Entity {
+    void create() override;
+};
+struct table : platform::Entity {
+    void create() override;
+};
+
+struct NPC_1 : platform::Entity {
+    void create() override;
+};
+
+struct harbor : platform::Entity {
+    void create() override;
+};
+
+struct water : platform::Entity {
+    void create() override;
+};
+
+// Rough water that throws up foam.
+struct water2 : platform::Entity {
+    int counter = 0;
+    void create() override;
+    void step() override;
+};
+
 namespace field {
 void register_scenery(platform::World& world);
 }  // namespace field
