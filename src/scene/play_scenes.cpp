@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/palette.h"
+#include "field/layouts.h"
 #include "scene/hud.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
@@ -23,6 +24,7 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
          std::vector<platform::Placement> placed = {}) {
     platform::SceneDef s;
     s.placements = std::move(placed);
+    field::add_layout(index, s.placements);
     // After the scene's own entities, so the player has set the view before the HUD pins.
     for (platform::Placement& p : hud_placements()) s.placements.push_back(std::move(p));
     s.index = index;

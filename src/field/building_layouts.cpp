@@ -1,0 +1,42 @@
+#include "field/building_layouts.h"
+
+#include "scene/scene_ids.h"
+
+namespace field {
+
+namespace {
+
+platform::Placement at(const char* kind, double x, double y, double scale = 1) {
+    platform::Placement p;
+    p.kind = kind;
+    p.x = x;
+    p.y = y;
+    p.xscale = p.yscale = scale;
+    return p;
+}
+
+bool is_building(int scene) {
+    return scene >= scenes::rm_shop1 && scene <= scenes::rm_townhall;
+}
+
+}  // namespace
+
+std::vector<platform::Placement> building_placements(int scene) {
+    if (!is_building(scene)) return {};
+    std::vector<platform::Placement> room;
+    // The back wall, under the top of the screen.
+    for (int row : {2, 3})
+        for (int col = 0; col < 12; ++col) room.push_back(at("wall", col * 32, row * 32));
+    // The keeper stands in the middle column; the counter hides his legs.
+    room.push_back(at("shopkeeper", 160, 128, 4));
+    room.push_back(at("table", 144, 160, 4));
+    room.push_back(at("torch", 64, 128, 4));
+    room.push_back(at("torch", 256, 128, 4));
+    room.push_back(at("entrance_exit_shops", 160, 512));
+    // The lab keeps a specimen tree by the door.
+    if (scene == scenes::rm_shop4) room.push_back(at("tree_1", 64, 448));
+    room.push_back(at("ukko", 176, 464));
+    return room;
+}
+
+}  // namespace field

@@ -1,0 +1,20 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/scene.h"
+
+// The hub `rm_main`: the town in the west under the mines' cliff, with the forests beyond its
+// south wall, and the walled research grounds in the east behind the research centre's gate.
+namespace field {
+
+inline constexpr int kHubColumns = 96, kHubRows = 60;  // 32-pixel cells: 3072 x 1920
+// The player's place on the town square whenever nothing else places it.
+inline constexpr double kHubStartX = 30 * 32 + 16, kHubStartY = 26 * 32 + 16;
+
+// The hub's ground, one letter per cell, row by row from the top; the legend is in the source.
+const std::vector<std::string_view>& hub_ground();
+// Everything placed in the hub, in the order it is created.
+std::vector<platform::Placement> hub_placements();
+
+}  // namespace field

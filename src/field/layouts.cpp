@@ -1,0 +1,21 @@
+#include "field/layouts.h"
+
+#include "field/building_layouts.h"
+#include "field/daily_layout.h"
+#include "field/hub_layout.h"
+#include "scene/scene_ids.h"
+
+namespace field {
+
+void add_layout(int scene, std::vector<platform::Placement>& placements) {
+    std::vector<platform::Placement> placed;
+    if (scene == scenes::rm_main)
+        placed = hub_placements();
+    else if (scene == scenes::rm_mine_DAILY)
+        placed = daily_placements();
+    else
+        placed = building_placements(scene);
+    placements.insert(placements.end(), placed.begin(), placed.end());
+}
+
+}  // namespace field
