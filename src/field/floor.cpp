@@ -148,6 +148,7 @@ class FloorBuilder {
             s->x = rnd_.irandom_range(0, 1) ? 1760 : 0;
         }
         s->y = coord(320, 1600);
+        w_.note_moved();
         stairs_x_ = s->x;
         stairs_y_ = s->y;
         has_stairs_ = true;

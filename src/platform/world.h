@@ -163,6 +163,8 @@ class World {
     // Changes whenever an entity is made, destroyed, switched on or off: caches of where
     // things stand stay valid while it holds still.
     uint64_t generation() const { return generation_; }
+    // Tells those caches that an entity moved to another place.
+    void note_moved() { ++generation_; }
 
     // Every live entity in creation order (including deactivated ones).
     std::vector<Entity*> all() const;

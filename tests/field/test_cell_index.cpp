@@ -26,6 +26,12 @@ TEST(CellIndex, FollowsCreationDestructionAndSleep) {
     w.activate_all();
     t->remove_node();
     EXPECT_FALSE(field::cell_taken(w, CellKinds::nodes, 330, 330)) << "gone within the frame";
+    auto* st = w.create("stairs_down", 64, 64);
+    EXPECT_TRUE(field::cell_taken(w, CellKinds::solids, 70, 70));
+    st->x = 640;
+    w.note_moved();
+    EXPECT_FALSE(field::cell_taken(w, CellKinds::solids, 70, 70));
+    EXPECT_TRUE(field::cell_taken(w, CellKinds::solids, 650, 70));
 }
 
 }  // namespace
