@@ -75,10 +75,10 @@ TEST_F(Scenery, GroundCoverGivesWayToEveryBuilding) {
                           "house_shop5", "house_retire", "house_townhall"}) {
         enter(scenes::rm_main, {{b, 64, 64, 2, 2}, {"hay", 96, 96}, {"hay", 192, 96}});
         platform::Entity* flower = w().create("flower", 64, 64);
-        platform::Entity* research = w().create("flower_research", 96, 64);
+        platform::EntityId research = w().create("flower_research", 96, 64)->id();
         EXPECT_FALSE(flower->alive()) << b;
-        h->run(1);
-        EXPECT_FALSE(research->alive()) << b;
+        h->run(1);  // gone entities are freed at the end of the frame: ask by id
+        EXPECT_EQ(w().find(research), nullptr) << b;
         EXPECT_EQ(w().at_point_named({"hay"}, 100, 100), nullptr) << b;
         EXPECT_NE(w().at_point_named({"hay"}, 196, 100), nullptr) << b << ": hay off it stays";
     }
