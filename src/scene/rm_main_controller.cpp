@@ -40,6 +40,7 @@ void rm_main_controller::create() {
     scene::scene_changer(world());
     field::make_scene_grid(world());
     scale1 = 1;
+    labels = {};
     if (g().dailycavereward > 0 && world().scene_index() != scenes::rm_mine_DAILY)
         set_alarm(gem_drip, 20);
     if (auto& create_floor = game().extension<scene::FloorHooks>().create_floor)
@@ -73,6 +74,7 @@ void rm_main_controller::step() {
 
 void rm_main_controller::draw(platform::Canvas& c) {
     scene::draw_hud_texts(world(), g(), c);
+    scene::draw_entrance_labels(world(), labels, c);
 }
 
 void rm_main_controller::alarm(int timer) {

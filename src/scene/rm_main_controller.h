@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/entity.h"
+#include "scene/entrance_labels.h"
 
 // The scene controller, one in every play scene, created after the scene's placed
 // entities. Everything it counts starts afresh with its scene, a descent's restart included.
@@ -17,6 +18,7 @@ struct rm_main_controller : platform::Entity {
     };
 
     double scale1 = 1;  // pulse of the pending-gem counter
+    scene::LabelScales labels;
 
     void create() override;
     void step() override;

@@ -1,0 +1,126 @@
+#include "scene/entrance_labels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "platform/world.h"
+#include "scene/scene_ids.h"
+
+namespace scene {
+
+namespace {
+
+using platform::FontId;
+using platform::HAlign;
+using platform::VAlign;
+
+struct Label {
+    const char* kind;
+    const char* text;
+    double LabelScales::*scale;
+};
+
+// In drawing order: where two overlap, the later lies on top.
+const Label kHubLabels[] = {
+    {"entrance_mine_1", "SILVER MINE", &LabelScales::mine1_text_scale},
+    {"entrance_mine_2", "HAUNTED MINE", &LabelScales::mine2_text_scale},
+    {"entrance_mine_3", "GLOWING MINE", &LabelScales::mine3_text_scale},
+    {"entrance_mine_4", "VOLTAIC MINE", &LabelScales::mine4_text_scale},
+    {"entrance_mine_5", "ARCTIC MINE", &LabelScales::mine5_text_scale},
+    {"entrance_mine_6", "MOON BIOME", &LabelScales::mine6_text_scale},
+    {"entrance_mine_7", "MARS BIOME", &LabelScales::mine7_text_scale},
+    {"entrance_mine_8", "NEPTUNE BIOME", &LabelScales::mine8_text_scale},
+    {"entrance_mine_9", "Abandoned Lab", &LabelScales::mine9_text_scale},
+    {"entrance_mine_10", "The sunken city", &LabelScales::mine10_text_scale},
+    {"entrance_mine_11", "The Dark Room", &LabelScales::mine11_text_scale},
+    {"entrance_mine_12", "Forbidden Mine", &LabelScales::mine12_text_scale},
+    {"entrance_mine_13", "Fungi Cave", &LabelScales::mine13_text_scale},
+    {"entrance_mine_14", "Earth Core", &LabelScales::mine14_text_scale},
+    {"entrance_portal", "Another universe", &LabelScales::portal_text_scale},
+    {"entrance_DAILY", "DAILY MINE", &LabelScales::minedaily_text_scale},
+    {"entrance_forest_1", "VENNARI FOREST", &LabelScales::forest1_text_scale},
+    {"entrance_forest_2", "HAUNTED forest", &LabelScales::forest2_text_scale},
+    {"entrance_forest_3", "Autumn forest", &LabelScales::forest3_text_scale},
+    {"entrance_forest_4", "Enchanted forest", &LabelScales::forest4_text_scale},
+    {"entrance_forest_5", "Howling forest", &LabelScales::forest5_text_scale},
+    {"entrance_shop", "Willy's wares", &LabelScales::shop_text_scale},
+    {"entrance_shop2", "Amir's Antique", &LabelScales::shop2_text_scale},
+    {"entrance_shop3", "Adler's Relic Shop", &LabelScales::shop3_text_scale},
+    {"entrance_shop4", "Bob's Lab Supplies", &LabelScales::shop4_text_scale},
+    {"entrance_retire", "Rusty's Retirement Inc.", &LabelScales::retire_text_scale},
+    {"entrance_townhall", "Mayor's House", &LabelScales::townhall_text_scale},
+    {"entrance_researchcenter", "forbidden area", &LabelScales::research_area_textscale},
+};
+
+const Label kExitLabel = {"entrance_exit_shops", "Exit", &LabelScales::exit_text_scale};
+
+constexpr double kGrow = 0.2, kShrink = 0.3, kHidden = 0.1;
+constexpr double kRise = 8;  // the text's bottom edge above the entity's origin
+constexpr double kBackdropHeight = 20;
+constexpr double kScreenMargin = 2;
+
+// The town hall's door leads out as well, but only the shops and the retirement office name it.
+bool has_exit_label(int scene) {
+    return scene >= scenes::rm_shop1 && scene <= scenes::rm_retire;
+}
+
+void draw_label(platform::Canvas& c, const Label& l, double w, double scale, double x, double y) {
+    if (scale == 1) {
+        c.rect(x - w / 2, y - kBackdropHeight, x + w / 2, y, platform::c_black, 0.5, false);
+    }
+    platform::TextDraw t;
+    t.font = FontId::fnt_main;
+    t.x = x;
+    t.y = y;
+    t.text = l.text;
+    t.halign = HAlign::center;
+    t.valign = VAlign::bottom;
+    t.xscale = t.yscale = scale;
+    platform::draw_text_outlined(c, t);
+}
+
+void run_label(const platform::World& world, const platform::Entity& player, const Label& l,
+               LabelScales& scales, platform::Canvas& c) {
+    const platform::Entity* e = world.first_named(l.kind);
+    if (!e) return;
+    double& scale = scales.*l.scale;
+    step_label_scale(scale, std::hypot(player.x - e->x, player.y - e->y));
+    if (scale <= kHidden) return;
+    // Half a cell right of the origin, drifting away from the player sideways.
+    double x = e->x + (e->x - player.x) / 10 + 16;
+    // Kept whole on the screen: an entrance by the scene's edge would cut its name off.
+    const double w = c.measure(FontId::fnt_main, l.text).w;
+    const platform::Camera& view = world.camera();
+    x = std::clamp(x, view.x + w / 2 + kScreenMargin, view.x + view.w - w / 2 - kScreenMargin);
+    draw_label(c, l, w, scale, x, e->y - kRise);
+}
+
+}  // namespace
+
+void step_label_scale(double& scale, double distance) {
+    if (distance <= kLabelReach) {
+        if (scale < 1)
+            scale += kGrow;
+        else
+            scale = 1;
+    } else {
+        if (scale > 0)
+            scale -= kShrink;
+        else if (scale < 0)
+            scale = 0;
+    }
+}
+
+void draw_entrance_labels(const platform::World& world, LabelScales& scales, platform::Canvas& c) {
+    const platform::Entity* player = world.first_named("ukko");
+    if (!player) return;
+    const int scene = world.scene_index();
+    if (scene == scenes::rm_main) {
+        for (const Label& l : kHubLabels) run_label(world, *player, l, scales, c);
+    } else if (has_exit_label(scene)) {
+        run_label(world, *player, kExitLabel, scales, c);
+    }
+}
+
+}  // namespace scene
