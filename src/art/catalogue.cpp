@@ -31,6 +31,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_town_sprites(set);
     add_player_sprites(set);
     add_hud_sprites(set);
+    add_tutorial_sprites(set);
 }
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
 #include "scene/scene_ids.h"
+#include "scene/tutorial.h"
 
 namespace scene {
 
@@ -27,6 +28,9 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     field::add_layout(index, s.placements);
     // After the scene's own entities, so the player has set the view before the HUD pins.
     for (platform::Placement& p : hud_placements()) s.placements.push_back(std::move(p));
+    // The tutorial leads through the fields; the buildings keep their own panels there.
+    if (index < scenes::rm_shop1)
+        for (platform::Placement& p : tutorial_placements()) s.placements.push_back(std::move(p));
     s.index = index;
     s.name = std::move(name);
     s.width = w;
@@ -47,6 +51,7 @@ void register_play_scenes(platform::World& world) {
     world.kinds().add<rm_main_controller>("rm_main_controller");
     world.kinds().add<room_changer>("room_changer");
     register_hud(world);
+    register_tutorial(world);
 
     add(world, scenes::rm_main, "rm_main", kHubW, kHubH, pal::rgb(74, 122, 60));
     add(world, scenes::rm_mine_DAILY, "rm_mine_DAILY", kFieldW, kFieldH, pal::purple_dark);

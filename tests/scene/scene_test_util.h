@@ -25,6 +25,13 @@ inline void settle_neutral_effects(GameState& g) {
     g.amulet_effect_AD_bonus = g.tome_effect_AD_bonus = 0;
 }
 
+// Takes the tutorial out of the scene, for tests of what it would otherwise move on.
+inline void drop_tutorial(testing_support::Harness& h) {
+    for (platform::Entity* e :
+         h.world().all_named({"tutorial_tausta", "TUTORIAL_ukko", "tutorial_yes", "tutorial_no"}))
+        e->destroy();
+}
+
 // A booted new game in the hub, with neutral pet and amulet effects.
 struct Hub {
     testing_support::Harness h;

@@ -160,7 +160,8 @@ TEST(HiddenControls, ParkedLeftOfTheViewUntilTheirTutorialStep) {
         {"spr_options", place::options_x, place::options_y, &GameState::tutorial_level_max, 0},
     };
     for (const Reveal& r : controls) {
-        Hub s(scenes::rm_forest1);  // the view has moved away from the scene's corner
+        Hub s(scenes::rm_forest1);       // the view has moved away from the scene's corner
+        scene_test::drop_tutorial(s.h);  // it would move the step on by itself
         GameState& g = s.g();
         const double step = r.step_field ? g.*r.step_field : r.step;
         g.tutorial_level = step - 1;
@@ -326,6 +327,7 @@ TEST(ArmorCaption, FourFixedLinesBesideTheArmorIcon) {
 
 TEST(UniversalDamageGlow, FromStepFourWhileTheGoldCoversThePrice) {
     Hub s;
+    scene_test::drop_tutorial(s.h);  // the gold held would pass step 3
     GameState& g = s.g();
     s.h.run(4);
     const struct {

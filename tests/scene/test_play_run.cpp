@@ -77,12 +77,24 @@ bool walk_onto(Player& r, const platform::Entity& entrance, int scene) {
     return r.in(scene);
 }
 
-// Taps the ore nearest to the player until trading has made a sale.
+// Taps the ore nearest to the player until trading has made a sale. Ores under the top HUD
+// are out of reach of the taps, so the nearest of the others.
 void mine_until_sold(Player& r) {
     for (int tries = 0; tries < 200 && r.g().sold_ores < 1; ++tries) {
         const ukko* p = r.h.first<ukko>();
         ASSERT_NE(p, nullptr);
-        const ore_1* ore = r.h.world().nearest<ore_1>(p->x, p->y);
+        const auto& cam = r.h.world().camera();
+        const ore_1* ore = nullptr;
+        double best = 0;
+        r.h.world().each<ore_1>([&](const ore_1& o) {
+            const platform::Box b = o.bbox();
+            if (b.y + b.h < cam.y + 140) return;
+            const double d = std::hypot(o.x - p->x, o.y - p->y);
+            if (!ore || d < best) {
+                ore = &o;
+                best = d;
+            }
+        });
         ASSERT_NE(ore, nullptr) << "the floor holds ores";
         const platform::Box b = ore->bbox();
         r.tap_towards(b.x + b.w / 2, b.y + b.h / 2);
@@ -99,9 +111,11 @@ TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
     r.h.tap(300, 462);
     r.h.run(2);
     ASSERT_TRUE(r.in(scenes::rm_main));
-    // The tutorial would reveal the trading switch at its third step.
-    r.g().tutorial_level = 3;
-    r.h.run(10);
+    // The tutorial panel stands over the middle of the screen; skipping it reveals the
+    // trading switch with the rest of the HUD.
+    r.h.press(40, 248);
+    ASSERT_EQ(r.g().tutorial_level, 11) << "SKIP ends the tutorial";
+    r.h.run(9);
     r.picture("2-hub");
     EXPECT_TRUE(r.h.canvas().drew_text("The Village 12:00"));
 

@@ -1,0 +1,241 @@
+#include "scene/tutorial.h"
+
+#include <algorithm>
+
+#include "field/particles.h"
+#include "platform/game.h"
+#include "scene/hud_input.h"
+#include "scene/rm_main_controller.h"
+#include "scene/room_changer.h"
+#include "scene/scene_ids.h"
+#include "state/game_state.h"
+
+namespace {
+
+using platform::FontId;
+using platform::HAlign;
+using platform::TextDraw;
+
+constexpr double kParkedLeft = 1000;
+constexpr int kSettle = 3;  // frames before a step's highlight, and before the end
+constexpr double kCondition = 11;
+
+const std::vector<std::string> kLines[12] = {
+    {"WELCOME ON THE ISLAND", "ADVENTURER. I'm the mayor.", "Would you like to have a",
+     "short tutorial?", "", ""},
+    {"Let's get started. Enter", "the silver mine and", "collect 11 ores to upgrade",
+     "your pick axe.", "", ""},
+    {"Good job! Now open the craft", "menu and upgrade your pick", "axe head to deal more damage",
+     "to ores.", "", ""},
+    {"Great! It's time trade ores.", "Collect 11 gold by selling", "ores. Click the auto-trade",
+     "button on the bottom to start", "selling materials.", ""},
+    {"Training strength increases", "universal damage. Click the", "train-button to increase",
+     "strength.", "", ""},
+    {"You can upgrade your tra-", "ding skills to sell stuff", "faster.", "", "", ""},
+    {"Great! Click the town-", "button on the top right", "corner to go back in the",
+     "town and enter", "the Vennari-Forest.", ""},
+    {"Good job! Now collect", "11 lumber by chopping", "trees so we can upgrade",
+     "your equipments further.", "(TIP: disable auto-trade)", ""},
+    {"Awesome! Now upgrade", "the material of one of", "your equipments.", "", "", ""},
+    {"Great job! Similarly", "you can hunt enemies", "for leather to upgrade", "your equipments",
+     "further!", ""},
+    {"Congratulations! You know", "all the basics now.", "Keep mining to get ores,",
+     "hunting to get leather and", "chop trees for lumber.", ""},
+    {"", "", "", "", "", ""},
+};
+
+void outlined(platform::Canvas& c, double x, double y, std::string text, HAlign align) {
+    TextDraw d;
+    d.font = FontId::fnt_small;
+    d.x = x;
+    d.y = y;
+    d.text = std::move(text);
+    d.halign = align;
+    platform::draw_text_outlined(c, d);
+}
+
+// Sparkles along a line through a point, just in front of what they mark.
+void sparkles(platform::World& world, int count, double x, double y, int spread, double depth) {
+    auto& rng = world.game().services().random();
+    for (int i = 0; i < count; ++i) {
+        rng.fresh_seed();
+        const double dx = rng.irandom_range(-spread, spread);
+        field::puffs<dust_2>(world, 1, x + dx, y, depth - 1);
+    }
+}
+
+// On a control as it stands now; nothing while that control is not in the scene.
+void sparkle_on(platform::World& world, const char* kind, int count, int spread) {
+    if (platform::Entity* e = world.first_named(kind))
+        sparkles(world, count, e->x, e->y, spread, e->depth);
+}
+
+// On a control where it shows once the tutorial is over, wherever it stands now.
+void sparkle_on_placed(platform::World& world, const char* kind, int count, int spread) {
+    platform::Entity* e = world.first_named(kind);
+    if (!e) return;
+    const auto& cam = world.camera();
+    sparkles(world, count, cam.x + e->xstart, cam.y + e->ystart, spread, e->depth);
+}
+
+// Tool effects hold their start-up values until the scene's first price run, enough with
+// universal damage for step 2; a game loaded at step 2 must not pass it on those.
+bool prices_settled(const platform::World& world) {
+    const auto* controller = world.first<rm_main_controller>();
+    return !controller || controller->alarm_left(rm_main_controller::prices) < 0;
+}
+
+}  // namespace
+
+namespace scene {
+
+const std::vector<std::string>& tutorial_lines(int step) {
+    return kLines[std::clamp(step, 0, 11)];
+}
+
+}  // namespace scene
+
+void tutorial_tausta::create() {
+    setup("spr_tutorial_tausta", -13, 0);
+    g().tutorial_menu_open = 1;
+}
+
+void tutorial_tausta::step() {
+    GameState& s = g();
+    const platform::World& w = world();
+    double& level = s.tutorial_level;
+    if (scene::pressed_over(w, "tutorial_no")) level = s.tutorial_level_max;
+    const bool next = scene::pressed_over(w, "tutorial_yes");
+    if (next && level == 0) level = 1;
+    if (s.ores >= kCondition && level == 1) {
+        level = 2;
+        set_alarm(kHighlight, kSettle);
+    }
+    if (s.damage_dig >= 2 && level == 2 && damage_settled) {
+        level = 3;
+        set_alarm(kHighlight, kSettle);
+    }
+    if (s.money >= kCondition && level == 3) {
+        level = 4;
+        set_alarm(kHighlight, kSettle);
+    }
+    if (s.universal_damage_level >= 2 && level == 4) {
+        level = 5;
+        set_alarm(kHighlight, kSettle);
+    }
+    if (next && level == 5) level = 6;
+    if (w.scene_index() == scenes::rm_forest1 && level == 6) level = 7;
+    if (s.lumber >= kCondition && level == 7) level = 8;
+    if ((s.ukko_material_dig >= 1 || s.ukko_material_lumber >= 1 || s.ukko_material_attack >= 1) &&
+        level == 8) {
+        level = 9;
+        set_alarm(kHighlight, kSettle);
+    }
+    if (next && level == 9) {
+        level = 10;
+    } else if (next && level == 10) {
+        set_alarm(kFinish, kSettle);
+    }
+    s.tutorial_level_max = 11;
+    // The damage read next frame is computed after this frame's price run.
+    damage_settled = prices_settled(w);
+}
+
+void tutorial_tausta::alarm(int i) {
+    GameState& s = g();
+    platform::World& w = world();
+    if (i == kHighlight) {
+        if (s.tutorial_level == 2) {
+            sparkle_on(w, "GUI_button_craft", 30, 30);
+        } else if (s.tutorial_level == 3) {
+            s.craft_menu_open = 0;
+            sparkle_on(w, "sell_all", 20, 15);
+        } else if (s.tutorial_level == 4) {
+            sparkle_on(w, "universal_dmg_upgrade", 20, 15);
+        } else if (s.tutorial_level == 9) {
+            s.craft_menu_open = 0;
+        }
+    } else if (i == kFinish) {
+        sparkle_on_placed(w, "AD", 10, 15);
+        sparkle_on_placed(w, "options", 10, 15);
+        s.tutorial_level = 11;
+        scene::change_scene_to(w, scenes::rm_main);
+    }
+}
+
+void tutorial_tausta::draw(platform::Canvas& c) {
+    pin(g().tutorial_level < g().tutorial_level_max);
+    if (g().tutorial_menu_open != 1) return;
+    draw_self(c);
+    outlined(c, x + 80, y + 6, "TUTORIAL", HAlign::center);
+    const auto& lines = scene::tutorial_lines(int(g().tutorial_level));
+    for (size_t i = 0; i < lines.size(); ++i)
+        outlined(c, x + 20, y + 30 + 10 * double(i), lines[i], HAlign::left);
+}
+
+bool tutorial_follower::follow(double extra_x) {
+    const auto* panel = world().first<tutorial_tausta>();
+    if (!panel) return false;
+    x = panel->x + placed_x - panel->placed_x + extra_x;
+    y = panel->y + placed_y - panel->placed_y;
+    return true;
+}
+
+void TUTORIAL_ukko::create() {
+    setup("spr_tutorial_ukko", -14, 0.5);
+    follow();
+}
+
+void TUTORIAL_ukko::draw(platform::Canvas& c) {
+    if (follow()) draw_self(c);
+}
+
+void tutorial_yes::create() {
+    setup("spr_tutorial_yes", -14, 0);
+    follow(-kParkedLeft);
+}
+
+void tutorial_yes::draw(platform::Canvas& c) {
+    const double step = g().tutorial_level;
+    const bool waits = step == 0 || step == 5 || step == 9 || step == 10;
+    if (!follow(waits ? 0 : -kParkedLeft)) return;
+    pulse();
+    draw_self(c);
+    outlined(c, x - 18, y - 11, step == 0 ? "BEGIN" : "NEXT", HAlign::right);
+    outlined(c, x - 18, y - 1, "TUTORIAL", HAlign::right);
+}
+
+void tutorial_no::create() {
+    setup("spr_tutorial_no", -14, 0);
+    follow();
+}
+
+void tutorial_no::draw(platform::Canvas& c) {
+    if (!follow()) return;
+    pulse();
+    draw_self(c);
+    outlined(c, x + 18, y - 11, "SKIP", HAlign::left);
+    outlined(c, x + 18, y - 1, "TUTORIAL", HAlign::left);
+}
+
+namespace scene {
+
+std::vector<platform::Placement> tutorial_placements() {
+    namespace p = tutorial_place;
+    return {
+        {"tutorial_tausta", p::panel_x, p::panel_y},
+        {"TUTORIAL_ukko", p::panel_x + p::ukko_dx, p::panel_y + p::ukko_dy, 2, 2},
+        {"tutorial_yes", p::panel_x + p::yes_dx, p::panel_y + p::yes_dy, 1, 1},
+        {"tutorial_no", p::panel_x + p::no_dx, p::panel_y + p::no_dy, 1, 1},
+    };
+}
+
+void register_tutorial(platform::World& world) {
+    auto& k = world.kinds();
+    k.add<tutorial_tausta>("tutorial_tausta");
+    k.add<TUTORIAL_ukko>("TUTORIAL_ukko");
+    k.add<tutorial_yes>("tutorial_yes");
+    k.add<tutorial_no>("tutorial_no");
+}
+
+}  // namespace scene
