@@ -28,8 +28,8 @@ void panel(Pixmap& p, int) {
         }
 }
 
-// The mayor, 16 x 24: top hat, grey moustache, red coat with a gold chain. He blinks and
-// talks, four pictures.
+// The mayor, 16 x 24: top hat, grey moustache, red coat with a gold chain. Sixteen pictures,
+// about a second at half a picture a frame: he talks, pauses and blinks once.
 void mayor(Pixmap& p, int frame) {
     // Hat.
     fill_rect(p, 4, 0, 8, 5, pal::charcoal);
@@ -37,7 +37,7 @@ void mayor(Pixmap& p, int frame) {
     hline(p, 4, 11, 4, pal::red);
     // Face.
     fill_rect(p, 4, 7, 8, 6, pal::skin);
-    const bool blink = frame == 3;
+    const bool blink = frame == 14;
     if (!blink) {
         p.set(6, 9, pal::outline);
         p.set(9, 9, pal::outline);
@@ -46,7 +46,7 @@ void mayor(Pixmap& p, int frame) {
         hline(p, 9, 9, 9, darker(pal::skin, 0.4));
     }
     hline(p, 5, 10, 11, pal::grey_light);
-    if (frame % 2 == 1) p.set(7, 12, pal::red_dark);
+    if (frame < 8 && frame % 2 == 1) p.set(7, 12, pal::red_dark);
     // Coat with the chain of office.
     fill_rect(p, 3, 13, 10, 8, pal::red);
     fill_rect(p, 1, 14, 2, 6, pal::red_dark);
@@ -90,7 +90,7 @@ void no_button(Pixmap& p, int) {
 
 void add_tutorial_sprites(platform::SpriteSet& set) {
     set.add(make_sprite("spr_tutorial_tausta", kPanelW, kPanelH, 1, 0, 0, panel));
-    set.add(make_sprite("spr_tutorial_ukko", 16, 24, 4, 8, 12, mayor));
+    set.add(make_sprite("spr_tutorial_ukko", 16, 24, 16, 8, 12, mayor));
     set.add(make_sprite("spr_tutorial_yes", 20, 20, 1, 10, 10, yes_button));
     set.add(make_sprite("spr_tutorial_no", 20, 20, 1, 10, 10, no_button));
 }
