@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/world.h"
+#include "scene/hud.h"
 #include "scene/scene_ids.h"
 
 namespace scene {
@@ -59,6 +60,9 @@ constexpr double kGrow = 0.2, kShrink = 0.3, kHidden = 0.1;
 constexpr double kRise = 8;  // the text's bottom edge above the entity's origin
 constexpr double kBackdropHeight = 20;
 constexpr double kScreenMargin = 2;
+// The lowest line of counters ends half a line below its icon's row: a label by the top of the
+// hub keeps its backdrop under it.
+constexpr double kUnderCounters = hud_place::icon_row_y[3] + 10 + kBackdropHeight;
 
 // The town hall's door leads out as well, but only the shops and the retirement office name it.
 bool has_exit_label(int scene) {
@@ -93,7 +97,8 @@ void run_label(const platform::World& world, const platform::Entity& player, con
     const double w = c.measure(FontId::fnt_main, l.text).w;
     const platform::Camera& view = world.camera();
     x = std::clamp(x, view.x + w / 2 + kScreenMargin, view.x + view.w - w / 2 - kScreenMargin);
-    draw_label(c, l, w, scale, x, e->y - kRise);
+    const double y = std::max(e->y - kRise, view.y + kUnderCounters);
+    draw_label(c, l, w, scale, x, y);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // shrinking with the player's distance, where they stand and where they are drawn at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -268,6 +269,60 @@ TEST(EntranceLabels, StayWholeOnTheScreenBySceneEdges) {
     }
 }
 
+struct Rect {
+    double x1, y1, x2, y2;
+    bool overlaps(const Rect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+Rect text_box(const platform::Game& game, const platform::TextDraw& d) {
+    const auto size = game.fonts().measure(d.font, d.text);
+    const double w = size.w * d.xscale, h = size.h * d.yscale;
+    const double x = d.halign == platform::HAlign::center  ? d.x - w / 2
+                     : d.halign == platform::HAlign::right ? d.x - w
+                                                           : d.x;
+    const double y = d.valign == platform::VAlign::middle   ? d.y - h / 2
+                     : d.valign == platform::VAlign::bottom ? d.y - h
+                                                            : d.y;
+    return {x, y, x + w, y + h};
+}
+
+TEST(EntranceLabels, TheMinesLabelsKeepClearOfTheCountersAtTheTopOfTheHub) {
+    // Wide counters, and the player on each side of the mines' row under the cliff.
+    const char* const kinds[] = {"entrance_portal", "entrance_mine_1", "entrance_mine_9"};
+    for (const char* kind : kinds)
+        for (double dx : {-140.0, -80.0, 16.0, 100.0, 140.0}) {
+            scene_test::Hub hub;
+            auto& h = hub.h;
+            h.g().draw_money = h.g().draw_ores = "888.88 Qa";
+            h.g().draw_lumber = h.g().draw_leather = "888.88 Qa";
+            const platform::Entity* e = h.world().first_named(kind);
+            platform::Entity* player = h.world().first_named("ukko");
+            player->x = e->x + dx;
+            player->y = e->y + 64;
+            h.run(5);
+            ASSERT_EQ(h.world().camera().y, 0) << "the view stands at the top of the hub";
+
+            std::vector<Rect> labels, hud;
+            for (const Call& c : h.canvas().calls()) {
+                if (c.kind != RecordingCanvas::Kind::text || c.text.colour != platform::c_white)
+                    continue;
+                const bool is_label =
+                    std::any_of(std::begin(kHubRows), std::end(kHubRows),
+                                [&](const Row& r) { return c.text.text == r.text; });
+                (is_label ? labels : hud).push_back(text_box(h.game(), c.text));
+            }
+            for (const Call& c : h.canvas().calls())
+                if (c.kind == RecordingCanvas::Kind::rect && !c.outline && c.alpha == 0.5)
+                    labels.push_back({c.x1, c.y1, c.x2, c.y2});
+            ASSERT_GE(labels.size(), 2u) << kind << " " << dx << ": a label and its backdrop";
+            for (const Rect& l : labels)
+                for (const Rect& t : hud)
+                    EXPECT_FALSE(l.overlaps(t))
+                        << kind << " " << dx << ": label at " << l.x1 << "," << l.y1
+                        << " over a HUD text at " << t.x1 << "," << t.y1;
+        }
+}
+
 TEST(EntranceLabels, EachEntranceNamesItsDestination) {
     // Every labelled and unlabelled entrance in a row of its own, far apart.
     std::vector<platform::Placement> placed;
@@ -313,6 +368,14 @@ TEST(EntranceLabels, NearbyLabelsShowTogetherTheLaterOnTop) {
     EXPECT_LT(mine1, shop);
     EXPECT_LT(shop, townhall);
     EXPECT_EQ(t.label("Abandoned Lab"), nullptr) << "too far";
+
+    // The controller's HUD texts come first: the labels lie over the scene title.
+    const auto& calls = t.h.canvas().calls();
+    const auto title = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
+        return c.kind == RecordingCanvas::Kind::text && c.text.text.starts_with("The Village");
+    });
+    ASSERT_NE(title, calls.end());
+    EXPECT_LT(title - calls.begin(), mine1);
 }
 
 TEST(EntranceLabels, DailyAndPortalLabelsDoNotDependOnTheirState) {
