@@ -8,7 +8,7 @@ namespace state {
 void register_credits(platform::World& world);
 // Where the credits wait: off the right edge, so the captions slide in from there.
 inline constexpr double kCreditsX = 540;
-inline constexpr double kCreditsY = 190;
+inline constexpr double kCreditsY = 430;  // below the player and the tutorial panel
 }  // namespace state
 
 // Three captions that slide in over the hub once per launch, then remove themselves.
