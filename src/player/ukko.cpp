@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "field/floor.h"
 #include "field/nodes.h"
 #include "field/path_obstacles.h"
 #include "field/walls.h"
 #include "platform/game.h"
 #include "player/markers.h"
 #include "scene/hooks.h"
+#include "scene/room_changer.h"
 #include "scene/scene_ids.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
@@ -172,6 +174,7 @@ void ukko::step() {
     place_target_frame();
     work();
     target_information();
+    take_stairs();
     berserker();
     g().fight = fight;
     world().camera().centre_on(x, y, world().width(), world().height());
@@ -450,6 +453,29 @@ void ukko::target_information() {
     s.hp_max_enemy = n->rec.hp_max;
     s.target_name = n->rec.name;
     s.target_amount = n->rec.amount;
+}
+
+void ukko::take_stairs() {
+    auto& w = world();
+    room_changer& changer = scene::scene_changer(w);
+    if (w.at_point_named({"stairs_down"}, x, y)) {
+        if (changer.targetroom != w.scene_index()) changer.targetroom = w.scene_index();
+        stairs_visited = 1;
+    }
+    if (changer.yy2 < 640 || stairs_visited != 1) return;
+    // Behind the closed curtain: the next floor, built around a new start cell. The scene
+    // is entered again right after, so this floor is only a stand-in.
+    GameState& s = g();
+    stairs_visited = 0;
+    auto& rnd = services().random();
+    x = corner(rnd.irandom_range(64, 1728));
+    y = corner(rnd.irandom_range(64, 1856));
+    path.stop();
+    s.ukkox = x;
+    s.ukkoy = y;
+    s.cave_floor += 1;
+    if (s.autofloors_left > 0) s.autofloors_left -= 1;
+    field::create_floor(w, field::FloorRun::throwaway);
 }
 
 void ukko::berserker() {

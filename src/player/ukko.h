@@ -39,6 +39,7 @@ struct ukko : platform::Entity {
     void place_target_frame();
     void work();
     void target_information();
+    void take_stairs();
     void berserker();
     void cull();
 

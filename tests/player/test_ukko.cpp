@@ -270,3 +270,35 @@ TEST(PlayerInPlay, AFloorPlacesThePlayerAndADeathGoesBackToTheHub) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerInPlay, TheStairsLeadToTheNextFloorOfTheSameMine) {
+    Harness h;
+    h.run(1);
+    const int mine = scenes::rm_mine1 + 2;
+    h.go(mine);
+    h.run(2);
+    EXPECT_EQ(h.g().cave_floor, 1);
+    auto* stairs = h.world().first_named("stairs_down");
+    ASSERT_NE(stairs, nullptr);
+    h.g().amber_barrel_timer_cur = h.g().amber_barrel_timer_max = 60;
+    auto* u = h.first<ukko>();
+    u->x = stairs->x + 16;
+    u->y = stairs->y + 16;
+    u->path.stop();
+    const auto starts = h.world().scene_starts();
+    int frames = 0;
+    while (h.world().scene_starts() == starts && frames < 60) {
+        h.run(1);
+        ++frames;
+    }
+    EXPECT_EQ(h.world().scene_index(), mine);
+    EXPECT_EQ(h.g().cave_floor, 2) << "one descent, however long the curtain stays shut";
+    EXPECT_LT(frames, 30);
+    EXPECT_GT(h.count<ore_1>(), 20) << "the next floor is built";
+    h.run(40);
+    EXPECT_EQ(h.g().cave_floor, 2);
+}
+
+}  // namespace
