@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <unordered_set>
+
 #include "platform/world.h"
 
 // Which cells hold a node, a wall or the stairs: these stand one to a cell on its corner, so
@@ -13,5 +16,10 @@ enum class CellKinds {
 
 // True when an awake entity of those kinds stands on the cell holding the point.
 bool cell_taken(const platform::World& world, CellKinds kinds, double x, double y);
+
+// A key for the cell holding a point.
+int64_t cell_key(double x, double y);
+// Adds the keys of every cell whose corner the entity's shape covers.
+void add_covered_cells(std::unordered_set<int64_t>& cells, const platform::Entity& e);
 
 }  // namespace field

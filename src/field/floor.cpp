@@ -1,10 +1,10 @@
 #include "field/floor.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 
+#include "field/cell_index.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
@@ -36,19 +36,13 @@ class Occupancy {
         for (platform::Entity* e : w.all())
             if (e->active()) add(*e);
     }
-    bool free(double x, double y) const { return !taken_.count(key(x, y)); }
+    bool free(double x, double y) const { return !taken_.count(cell_key(x, y)); }
     void add(const platform::Entity& e) {
-        if (!e.alive()) return;
-        platform::Box b = e.bbox();
-        if (b.empty()) return;
-        for (double cx = std::ceil(b.x / kCell) * kCell; cx < b.x + b.w; cx += kCell)
-            for (double cy = std::ceil(b.y / kCell) * kCell; cy < b.y + b.h; cy += kCell)
-                taken_.insert(key(cx, cy));
+        if (e.alive()) add_covered_cells(taken_, e);
     }
 
   private:
-    static std::pair<long, long> key(double x, double y) { return {long(x), long(y)}; }
-    std::set<std::pair<long, long>> taken_;
+    std::unordered_set<int64_t> taken_;
 };
 
 class FloorBuilder {
