@@ -23,6 +23,19 @@ bool valid_clock(const std::string& s) {
     return platform::Clock::parse_text(s, days);
 }
 
+// Why the saves cannot live in `dir`, or empty when they can. Made here when missing.
+std::string data_dir_problem(const std::filesystem::path& dir) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(dir, ec).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none &&
+        type != std::filesystem::file_type::directory)
+        return "is not a folder";
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot be made: " + ec.message();
+    if (!std::filesystem::is_directory(dir, ec)) return "is not a folder";
+    return "";
+}
+
 // What both modes share: the game, the script and the frame count.
 class Session {
   public:
@@ -32,6 +45,10 @@ class Session {
         if (!opt_.clock.empty() && !valid_clock(opt_.clock)) {
             std::fprintf(stderr, "--clock wants YYYY-MM-DDTHH:MM:SS, got \"%s\"\n",
                          opt_.clock.c_str());
+            return false;
+        }
+        if (std::string why = data_dir_problem(opt_.data_dir); !why.empty()) {
+            std::fprintf(stderr, "data folder %s %s\n", opt_.data_dir.c_str(), why.c_str());
             return false;
         }
         platform::ScriptResult script = platform::parse_script(opt_.script_text);
@@ -47,8 +64,6 @@ class Session {
         cfg.services.headless = opt_.headless;
         cfg.services.clock = opt_.clock;
         cfg.services.verbose = opt_.verbose;
-        std::error_code ec;
-        std::filesystem::create_directories(opt_.data_dir, ec);
         game_ = game::make_game(cfg);
         game::boot(*game_);
         return true;

@@ -12,6 +12,7 @@
 #include "player/popups.h"
 #include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/saved_indices.h"
 
 namespace {
 
@@ -286,8 +287,9 @@ void node_base::stack_gone() {
 
 void node_base::feed_pet() {
     GameState& s = g();
-    int pet = int(s.pet_id);
-    if (pet < 1 || pet > 39 || s.pet_id != pet) return;  // a damaged save names no pet
+    const auto active = state::active_pet(s);
+    if (!active) return;  // a damaged save names no pet
+    const int pet = *active;
     double diet = s.pet_diet_[pet];
     double xp = 0;
     if (diet == terms(family_).diet)

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "platform/ini_store.h"
 
@@ -35,6 +38,19 @@ long long days_from_civil(long long y, unsigned m, unsigned d) {
     const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + (long long)doe - 719468;
+}
+
+// The proleptic Gregorian date of a day count from 1970-01-01.
+void civil_from_days(long long z, long long& y, unsigned& m, unsigned& d) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = unsigned(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = (long long)yoe + era * 400 + (m <= 2);
 }
 
 bool leap(int y) {
@@ -132,6 +148,20 @@ bool Clock::parse_text(std::string_view t, double& days) {
     days =
         double(days_from_civil(y, unsigned(mo), unsigned(d))) + (h * 3600 + mi * 60 + s) / 86400.0;
     return true;
+}
+
+std::string Clock::stamp(double days) {
+    // Far outside any real clock the stamp is of no use; keep the arithmetic in range.
+    if (!std::isfinite(days) || std::fabs(days) > 1e8) days = 0;
+    const long long whole = (long long)std::floor(days);
+    long long secs = std::llround((days - double(whole)) * 86400.0);
+    long long day = whole + secs / 86400;
+    secs %= 86400;
+    long long y;
+    unsigned m, d;
+    civil_from_days(day, y, m, d);
+    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", y, m, d, secs / 3600, secs / 60 % 60,
+                       secs % 60);
 }
 
 bool Clock::set_from_text(std::string_view text) {

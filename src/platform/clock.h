@@ -78,6 +78,8 @@ class Clock {
 
     // "YYYY-MM-DDTHH:MM:SS" to days; false when it is not a valid date and time.
     static bool parse_text(std::string_view text, double& days);
+    // A date-time value as "YYYYMMDD-HHMMSS", for file names.
+    static std::string stamp(double days);
 
   private:
     struct Period {

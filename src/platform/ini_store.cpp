@@ -18,8 +18,7 @@
 namespace platform {
 namespace {
 
-// A save is a few tens of kilobytes; anything far larger is not ours and is not read.
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+constexpr std::uintmax_t kMaxFileBytes = kMaxTextFileBytes;
 
 std::string format_number(double v) {
     char buf[64];
@@ -223,22 +222,48 @@ bool IniStore::close() {
     return ok;
 }
 
-std::optional<std::string> read_text_file(const std::filesystem::path& file) {
+FileRead read_whole_file(const std::filesystem::path& file) {
+    FileRead r;
+    auto fail = [&r](std::string why) {
+        r.status = FileRead::Status::unreadable;
+        r.text.clear();
+        r.error = std::move(why);
+        return r;
+    };
     try {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-        auto size = std::filesystem::file_size(file, ec);
-        if (ec || size > kMaxFileBytes) return std::nullopt;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string text(size_t(size), '\0');
-        in.read(text.data(), std::streamsize(size));
-        text.resize(size_t(in.gcount()));
-        if (in.bad()) return std::nullopt;
-        return text;
-    } catch (...) {
-        return std::nullopt;
+        const auto st = std::filesystem::status(file, ec);
+        if (st.type() == std::filesystem::file_type::not_found) return r;
+        if (ec) return fail(ec.message());
+        if (!std::filesystem::is_regular_file(st)) return fail("not a regular file");
+        const auto size = std::filesystem::file_size(file, ec);
+        if (ec) return fail(ec.message());
+        if (size > kMaxFileBytes) return fail("larger than 16 MB");
+        std::FILE* in = std::fopen(file.c_str(), "rb");
+        if (!in) return fail(std::generic_category().message(errno));
+        r.text.resize(size_t(size));
+        const size_t got = std::fread(r.text.data(), 1, r.text.size(), in);
+        // A file that grew since its size was taken is read no further than that size.
+        const bool bad = std::ferror(in) != 0;
+        const int err = errno;
+        std::fclose(in);
+        if (bad) return fail(std::generic_category().message(err));
+        r.text.resize(got);
+        r.status = FileRead::Status::ok;
+        return r;
+    } catch (const std::exception& e) {
+        return fail(e.what());
     }
+}
+
+std::optional<std::string> read_text_file(const std::filesystem::path& file) {
+    FileRead r = read_whole_file(file);
+    if (r.status != FileRead::Status::ok) return std::nullopt;
+    return std::move(r.text);
+}
+
+std::string temp_file_prefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".tmp-";
 }
 
 bool write_text_file_atomic(const std::filesystem::path& file, std::string_view text) {
@@ -247,9 +272,7 @@ bool write_text_file_atomic(const std::filesystem::path& file, std::string_view 
         std::filesystem::path dir = file.parent_path();
         if (dir.empty()) dir = ".";
         // The temporary file sits beside the target so the rename never crosses file systems.
-        std::string name = file.filename().string();
-        name.insert(name.begin(), '.');
-        name.append(".tmp-XXXXXX");
+        std::string name = temp_file_prefix(file) + "XXXXXX";
         std::string temp = (dir / name).string();
         int fd = ::mkstemp(temp.data());
         if (fd < 0) return false;

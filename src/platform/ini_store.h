@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,6 +37,22 @@ class IniStore {
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Files larger than this are not ours and are not read.
+inline constexpr std::uintmax_t kMaxTextFileBytes = 16u << 20;
+
+// What reading a whole file found. `missing` is only "no such file"; a file that is there
+// but cannot be read (no permission, a read error, a folder, too large) is `unreadable`.
+struct FileRead {
+    enum class Status { ok, missing, unreadable };
+    Status status = Status::missing;
+    std::string text;
+    std::string error;  // why it is unreadable, for the log
+};
+FileRead read_whole_file(const std::filesystem::path& file);
+
+// The temporary name write_text_file_atomic uses beside `file`, up to its random part.
+std::string temp_file_prefix(const std::filesystem::path& file);
 
 // Whole-file helpers. The write is atomic like IniStore::close.
 std::optional<std::string> read_text_file(const std::filesystem::path& file);

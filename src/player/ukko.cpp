@@ -14,6 +14,7 @@
 #include "scene/room_changer.h"
 #include "scene/scene_ids.h"
 #include "state/display_strings.h"
+#include "state/entries.h"
 #include "state/game_state.h"
 
 namespace {
@@ -502,9 +503,8 @@ void ukko::draw(platform::Canvas& c) {
     const GameState& s = g();
     auto& sprites = game().sprites();
     draw_self(c);
-    int armor_frame = int(s.armor_level) - 1;
-    if (armor_frame >= 0 && armor_frame < 10)
-        draw_sprite(c, sprites.find("spr_ukko_armor"), armor_frame, x, y);
+    if (auto tier = state::entry_number(std::floor(s.armor_level), 1, 10))
+        draw_sprite(c, sprites.find("spr_ukko_armor"), *tier - 1, x, y);
     if (red < 255) red += 20;
     red = std::clamp(red, 0.0, 255.0);
     if (s.show_fps == 1) {

@@ -16,7 +16,7 @@
 #include "scene/travel.h"
 #include "state/game_state.h"
 #include "state/moneyscreen.h"
-#include "state/save_file.h"
+#include "state/save_keeper.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void rm_main_controller::alarm(int timer) {
     GameState& s = g();
     switch (timer) {
         case autosave:
-            state::save(s, services());
+            state::save(game());
             set_alarm(autosave, kAutosaveEvery);
             break;
         case passive_gold:

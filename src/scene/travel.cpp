@@ -1,6 +1,7 @@
 #include "scene/travel.h"
 
 #include "field/exits.h"
+#include "platform/game.h"
 #include "platform/services.h"
 #include "platform/world.h"
 #include "player/ukko.h"
@@ -9,6 +10,7 @@
 #include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "state/save_keeper.h"
 
 namespace scene {
 
@@ -92,8 +94,7 @@ void entrances(platform::World& world, GameState& g, const platform::Entity* who
     }
 }
 
-void building_exit(platform::World& world, GameState& g, platform::Services& services,
-                   const platform::Entity* who) {
+void building_exit(platform::World& world, GameState& g, const platform::Entity* who) {
     const int scene = world.scene_index();
     const Flag flag = building_flag(scene);
     if (!flag) return;
@@ -102,14 +103,14 @@ void building_exit(platform::World& world, GameState& g, platform::Services& ser
     g.*flag = 0;
     change_scene_to(world, scenes::rm_main);
     // What was bought with the prestige currency is kept at once, here and in the cloud.
-    if (scene == scenes::rm_shop1 + 1) save_and_upload_silently(g, services);
+    if (scene == scenes::rm_shop1 + 1) save_and_upload_silently(world.game());
 }
 
-void back_key(platform::World& world, const GameState& g, platform::Services& services) {
+void back_key(platform::World& world, platform::Services& services) {
     if (!world.input().back) return;
     const int scene = world.scene_index();
     if (scene == scenes::rm_main) {
-        state::save(g, services);
+        state::save(world.game());
         services.device().end_app();
     } else if (scene == scenes::rm_mine_DAILY || scenes::is_mine(scene) ||
                scenes::is_forest(scene)) {
@@ -131,13 +132,16 @@ void death(platform::World& world, GameState& g) {
 void travel(platform::World& world, GameState& g, platform::Services& services) {
     const platform::Entity* who = player(world);
     entrances(world, g, who);
-    building_exit(world, g, services, who);
-    back_key(world, g, services);
+    building_exit(world, g, who);
+    back_key(world, services);
     death(world, g);
 }
 
-void save_and_upload_silently(GameState& g, platform::Services& services) {
-    state::save(g, services);
+void save_and_upload_silently(platform::Game& game) {
+    // A save that did not reach the disk must not replace the cloud copy either.
+    if (!state::save(game).saves_written) return;
+    GameState& g = game.state();
+    platform::Services& services = game.services();
     if (!services.device().network_up()) return;
     g.autosaved = 1;
     g.cloud_save_id = services.games().upload(state::save_text(g), "General save game data");

@@ -2,6 +2,7 @@
 
 struct GameState;
 namespace platform {
+class Game;
 class Services;
 class World;
 }  // namespace platform
@@ -14,6 +15,6 @@ void travel(platform::World& world, GameState& g, platform::Services& services);
 
 // Saves and, while the device is online, sends the save to the cloud without telling the
 // player how it went.
-void save_and_upload_silently(GameState& g, platform::Services& services);
+void save_and_upload_silently(platform::Game& game);
 
 }  // namespace scene

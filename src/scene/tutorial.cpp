@@ -8,6 +8,7 @@
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
 #include "scene/scene_ids.h"
+#include "state/entries.h"
 #include "state/game_state.h"
 
 namespace {
@@ -168,7 +169,7 @@ void tutorial_tausta::draw(platform::Canvas& c) {
     if (g().tutorial_menu_open != 1) return;
     draw_self(c);
     outlined(c, x + 80, y + 6, "TUTORIAL", HAlign::center);
-    const auto& lines = scene::tutorial_lines(int(g().tutorial_level));
+    const auto& lines = scene::tutorial_lines(state::clamped_number(g().tutorial_level, 0, 11));
     for (size_t i = 0; i < lines.size(); ++i)
         outlined(c, x + 20, y + 30 + 10 * double(i), lines[i], HAlign::left);
 }

@@ -15,6 +15,14 @@ constexpr std::optional<int> entry_number(double v, int lo, int hi) {
     return i;
 }
 
+// A stored value as a whole number pulled into [lo, hi], for uses that want the nearest
+// sensible entry rather than none. NaN gives lo; fractions round down.
+constexpr int clamped_number(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;  // also catches NaN
+    if (v >= hi) return hi;
+    return static_cast<int>(v);
+}
+
 // An array field indexed by the game's own entry numbers 0..Last. Entry 0 exists only so
 // that the numbers need no offset; entries no item uses stay 0.
 template <int Last>

@@ -39,7 +39,8 @@ void load(GameState& g, const std::filesystem::path& data_dir, double now_days);
 // Sets exactly the saved fields to their new-game values; the timestamps take now_days.
 void reset(GameState& g, double now_days);
 
-// The same with the game's data folder, clock and log.
+// The same with the game's data folder, clock and log. Play saves go through
+// state::save(Game&) of save_keeper.h, which guards an unreadable save and tells failures.
 SaveResult save(const GameState& g, platform::Services& services);
 void load(GameState& g, platform::Services& services);
 void reset(GameState& g, platform::Services& services);

@@ -9,6 +9,7 @@
 #include "state/moneyscreen.h"
 #include "state/name_tables.h"
 #include "state/save_file.h"
+#include "state/save_keeper.h"
 #include "state/start_values.h"
 
 namespace state {
@@ -65,7 +66,7 @@ void create_all::start_services() {
 }
 
 void create_all::load_state() {
-    state::load(g(), services());
+    state::load_at_start(game());
 }
 
 void create_all::fill_amulet_and_tome_names() {

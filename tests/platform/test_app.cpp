@@ -1,6 +1,9 @@
 // The executable run headless, and the play-script reader it uses.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +118,39 @@ TEST(Script, ReadsEveryActionAndNamesTheFirstBadLine) {
         EXPECT_NE(r.error.find(b.line), std::string::npos) << b.text << " -> " << r.error;
         EXPECT_TRUE(r.actions.empty());
     }
+}
+
+TEST_F(AppTest, AnUnusableDataFolderStopsBeforeTheFirstFrame) {
+    write("plain-file", "not a folder");
+    struct Case {
+        std::string dir;
+        const char* says;
+    };
+    for (const Case& c : {Case{path("plain-file"), "is not a folder"},
+                          Case{path("plain-file") + "/below", "cannot be made"},
+                          Case{path(std::string(300, 'd')), "cannot be made"}}) {
+        RunResult r = run_game("--headless --frames 5 --data-dir " + c.dir + " --screenshot " +
+                               path("never.png"));
+        EXPECT_EQ(WEXITSTATUS(r.status), 2) << c.dir;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_FALSE(fs::exists(dir / "never.png"));
+    }
+}
+
+TEST_F(AppTest, AnUnreadableSaveOutlivesTheFirstAutosave) {
+    fs::create_directories(dir / "data");
+    std::string garbage(5000, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919) % 251);
+    { std::ofstream(dir / "data" / "saves.ini", std::ios::binary) << garbage; }
+    // Past the message box's time, the agreement, then the hub's first autosave.
+    write("play.txt", "100 tap 300 462\n");
+    RunResult r = run_game("--headless --frames 200 --clock 2026-05-01T08:30:00 --data-dir " +
+                           path("data") + " --script " + path("play.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("moved to"), std::string::npos) << r.output;
+    EXPECT_EQ(slurp(dir / "data" / "saves.ini.damaged-20260501-083000"), garbage);
+    EXPECT_NE(slurp(dir / "data" / "saves.ini").find("[eula]\naccepted=1"), std::string::npos);
 }
 
 TEST(Script, TapPressesInItsFrameAndReleasesInTheNext) {

@@ -347,7 +347,9 @@ TEST(TutorialPanel, ButtonLabelsAndWhereTheyStand) {
         EXPECT_EQ(yes->text.x, c.yes_label ? kYesX - 18 : kYesX - 18 - 1000) << c.step;
         EXPECT_EQ(yes->text.y, kYesY - 11);
         EXPECT_EQ(yes->text.halign, HAlign::right);
-        if (c.step == 0) EXPECT_FALSE(t.h.canvas().drew_text("NEXT"));
+        if (c.step == 0) {
+            EXPECT_FALSE(t.h.canvas().drew_text("NEXT"));
+        }
     }
 }
 

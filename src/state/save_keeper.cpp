@@ -1,0 +1,178 @@
+#include "state/save_keeper.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+#include "platform/game.h"
+#include "platform/ini_store.h"
+#include "state/game_state.h"
+#include "state/saved_fields.h"
+
+namespace state {
+namespace {
+
+bool blank(std::string_view text) {
+    for (unsigned char c : text)
+        if (!std::isspace(c)) return false;
+    return true;
+}
+
+// Lines holding a NUL byte are lost; the others keep their order and line ends.
+std::string without_nul_lines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line =
+            text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+        if (line.find('\0') == std::string_view::npos) out.append(line);
+        text.remove_prefix(line.size());
+    }
+    return out;
+}
+
+bool holds_a_saved_key(std::string_view text) {
+    platform::IniStore ini;
+    ini.set_text(text);
+    for (const SavedField& f : saved_fields())
+        if (ini.has(f.section, f.key)) return true;
+    return false;
+}
+
+// The game's own files, whose temporary copies a launch may clear.
+constexpr std::string_view kOwnFiles[] = {
+    kSaveFile,          kLocalFile,       "clock.ini",
+    "leaderboards.ini", "cloud_save.ini", "cloud_save_description.txt",
+};
+
+bool is_stale_temp(const std::string& name) {
+    for (std::string_view own : kOwnFiles) {
+        const std::string prefix = platform::temp_file_prefix(std::filesystem::path(own));
+        // mkstemp's six letters and digits.
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        bool alnum = true;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i)
+            alnum = alnum && std::isalnum(static_cast<unsigned char>(name[i]));
+        if (alnum) return true;
+    }
+    return false;
+}
+
+// Said on stderr and in the game's message box, and kept in the debug log.
+void tell(platform::Services& services, const std::string& detail, const std::string& message) {
+    std::fprintf(stderr, "morvask: %s\n", detail.c_str());
+    services.log().write(detail);
+    services.device().show_message(message);
+}
+
+void set_aside(platform::Game& game, const std::filesystem::path& file, const SaveFileCheck& c) {
+    auto& services = game.services();
+    auto& keeper = game.extension<SaveKeeper>();
+    const auto aside = aside_name(file, services.clock().now_days());
+    std::error_code ec;
+    if (c.found == SaveFound::unreadable)
+        std::filesystem::rename(file, aside, ec);
+    else
+        std::filesystem::copy_file(file, aside, std::filesystem::copy_options::none, ec);
+    const std::string name = aside.filename().string();
+    if (ec) {
+        keeper.refused = true;
+        tell(services,
+             file.string() + " " + c.problem + " and could not be kept aside (" + ec.message() +
+                 "); nothing will be saved in this run",
+             "Your save could not be read or kept aside. Nothing will be saved until it is "
+             "mended, so it is not lost.");
+    } else if (c.found == SaveFound::unreadable) {
+        tell(services, file.string() + " " + c.problem + "; moved to " + aside.string(),
+             "Your save could not be read, so a new game begins. The old file is kept as " + name +
+                 ".");
+    } else {
+        tell(services, file.string() + " " + c.problem + "; a copy is kept as " + aside.string(),
+             "Part of your save was damaged and is lost. A copy of the file is kept as " + name +
+                 ".");
+    }
+}
+
+}  // namespace
+
+SaveFileCheck check_save_file(const std::filesystem::path& file) {
+    SaveFileCheck c;
+    platform::FileRead r = platform::read_whole_file(file);
+    if (r.status == platform::FileRead::Status::missing) return c;
+    if (r.status == platform::FileRead::Status::unreadable) {
+        c.found = SaveFound::unreadable;
+        c.problem = "could not be read: " + r.error;
+        return c;
+    }
+    if (blank(r.text)) return c;
+    const bool had_nul = r.text.find('\0') != std::string::npos;
+    c.text = had_nul ? without_nul_lines(r.text) : std::move(r.text);
+    if (!holds_a_saved_key(c.text)) {
+        c.found = SaveFound::unreadable;
+        c.problem = "holds no saved value";
+        c.text.clear();
+    } else {
+        c.found = had_nul ? SaveFound::nul_lines_dropped : SaveFound::sound;
+        if (had_nul) c.problem = "has lines with NUL bytes, which were left out";
+    }
+    return c;
+}
+
+std::filesystem::path aside_name(const std::filesystem::path& file, double now_days) {
+    const std::string base =
+        file.filename().string() + ".damaged-" + platform::Clock::stamp(now_days);
+    std::filesystem::path p = file.parent_path() / base;
+    std::error_code ec;
+    // A name that cannot even be looked up ends the search; the move then fails and says so.
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(p, ec)); ++n)
+        p = file.parent_path() / (base + "-" + std::to_string(n));
+    return p;
+}
+
+void remove_stale_temp_files(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code type_ec;
+        if (!it->is_regular_file(type_ec) || !is_stale_temp(it->path().filename().string()))
+            continue;
+        std::error_code rm_ec;
+        std::filesystem::remove(it->path(), rm_ec);
+    }
+}
+
+void load_at_start(platform::Game& game) {
+    auto& services = game.services();
+    const auto file = services.data_dir() / kSaveFile;
+    remove_stale_temp_files(services.data_dir());
+    const SaveFileCheck c = check_save_file(file);
+    if (c.found == SaveFound::unreadable || c.found == SaveFound::nul_lines_dropped)
+        set_aside(game, file, c);
+    load_text(game.state(), c.text, services.clock().now_days());
+}
+
+SaveResult save(platform::Game& game) {
+    auto& keeper = game.extension<SaveKeeper>();
+    auto& services = game.services();
+    if (keeper.refused) return {false, false};
+    const SaveResult r = save(game.state(), services);
+    if (r.ok()) {
+        keeper.failing = false;
+        return r;
+    }
+    // Autosaves come every half minute; a lasting failure is told once, not every time.
+    if (!keeper.failing) {
+        std::fprintf(stderr, "morvask: could not save in %s; the previous save is kept\n",
+                     services.data_dir().c_str());
+        if (!keeper.failure_shown)
+            services.device().show_message("The game could not be saved. Your last save is kept.");
+        keeper.failure_shown = true;
+    }
+    keeper.failing = true;
+    return r;
+}
+
+}  // namespace state
