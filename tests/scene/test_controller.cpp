@@ -294,11 +294,14 @@ TEST(ControllerUpdate, ANewPetRaisesUniversalDamageOneFrameLater) {
     EXPECT_EQ(g.total_universal_damage_effect, 20);
 }
 
-TEST(ControllerUpdate, NewGameHitRatesOnceThePricesHaveRun) {
+TEST(ControllerUpdate, NewGameHitRatesOnceThePricesAndPetEffectsHaveRun) {
     Hub s;
     s.h.run(4);
-    EXPECT_NEAR(s.g().dig_counter_max, 26.98, 0.005);
+    // The load's pet totals count pet 35 as one floor of 1 % more speed.
+    EXPECT_NEAR(s.g().dig_counter_max, 26.98 / 1.01, 0.005);
     EXPECT_EQ(s.g().damage_dig, 1);
+    s.h.run(11);  // the pets' first recompute, 15 frames into the scene
+    EXPECT_NEAR(s.g().dig_counter_max, 26.98, 0.005);
 }
 
 }  // namespace
