@@ -1,6 +1,7 @@
 #include "scene/game_setup.h"
 
 #include "art/catalogue.h"
+#include "craft/amulet_tome_effects.h"
 #include "field/exits.h"
 #include "field/field_setup.h"
 #include "field/floor.h"
@@ -8,6 +9,7 @@
 #include "field/scenery.h"
 #include "field/walls.h"
 #include "player/markers.h"
+#include "player/pet_effects.h"
 #include "player/popups.h"
 #include "player/ukko.h"
 #include "scene/play_scenes.h"
@@ -28,6 +30,8 @@ void register_scenes(platform::World& world) {
     player::register_popups(world);
     player::register_player(world);
     player::register_markers(world);
+    player::register_pet_effects(world);
+    craft::register_amulet_tome_effects(world);
     field::register_walls(world);
     field::register_exits(world);
     field::register_nodes(world);

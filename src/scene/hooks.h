@@ -6,6 +6,7 @@ class Entity;
 class World;
 }  // namespace platform
 struct rm_main_controller;
+struct GameState;
 
 // What the scene controller and the scene changer run of subsystems built after them. Each
 // subsystem fills its hook when it registers; an empty hook does nothing.
@@ -23,6 +24,17 @@ struct PlayerHooks {
     // Gives the player character its full hit points back when they are 0 or less; run by
     // the scene changer behind the closed curtain.
     std::function<void(platform::Entity& ukko)> revive;
+};
+
+// Reached as game().extension<scene::EffectHooks>(). The effects of pets, amulets and tomes
+// are worked out by their subsystems; until the pet card and the crafting panel stand in the
+// scenes to run them, the controller does, on their schedule.
+struct EffectHooks {
+    // All 39 pet effect totals; run 15 frames after each scene start and every 15 after.
+    std::function<void(GameState&)> pet_totals;
+    // The selected amulet's and tome's part values, texts and totals; run every frame in the
+    // draw, after the update.
+    std::function<void(GameState&)> amulet_and_tome;
 };
 
 // The player character of the current scene (kind `ukko`), or null.

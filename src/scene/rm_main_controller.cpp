@@ -28,6 +28,7 @@ constexpr int kAdvertEvery = 450;
 constexpr int kScoresEvery = 1800;
 constexpr int kGemEvery = 10;
 constexpr int kStringsEvery = 2;
+constexpr int kPetEffectsEvery = 15;
 
 bool owned(double level) {
     return level >= 1;
@@ -57,6 +58,8 @@ void rm_main_controller::arm_timers() {
     set_alarm(display_strings, 8);
     // Brings prices and tool effects up to date with whatever changed without running them.
     set_alarm(prices, 3);
+    // Until then the previous scene's pet totals, or those of the load, stay in force.
+    set_alarm(pet_effects, kPetEffectsEvery);
 }
 
 void rm_main_controller::step() {
@@ -73,6 +76,8 @@ void rm_main_controller::step() {
 }
 
 void rm_main_controller::draw(platform::Canvas& c) {
+    // After the update, so the update reads the previous frame's amulet and tome.
+    if (auto& effects = game().extension<scene::EffectHooks>().amulet_and_tome) effects(g());
     scene::draw_hud_texts(world(), g(), c);
     scene::draw_entrance_labels(world(), labels, c);
 }
@@ -112,6 +117,10 @@ void rm_main_controller::alarm(int timer) {
             scene::price_trade(s);
             scene::price_craft(s);
             break;
+        case pet_effects:
+            recompute_pet_effects();
+            set_alarm(pet_effects, kPetEffectsEvery);
+            break;
         default:
             break;
     }
@@ -119,6 +128,10 @@ void rm_main_controller::alarm(int timer) {
 
 void rm_main_controller::pay_passive_gold() {
     g().money += scene::passive_gold(g());
+}
+
+void rm_main_controller::recompute_pet_effects() {
+    if (auto& totals = game().extension<scene::EffectHooks>().pet_totals) totals(g());
 }
 
 void rm_main_controller::count_play_time() {

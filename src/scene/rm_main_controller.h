@@ -15,6 +15,7 @@ struct rm_main_controller : platform::Entity {
         gem_drip,
         display_strings,
         prices,
+        pet_effects,
     };
 
     double scale1 = 1;  // pulse of the pending-gem counter
@@ -32,6 +33,7 @@ struct rm_main_controller : platform::Entity {
     void reload_advert();
     void post_scores();
     void drip_gem();
+    void recompute_pet_effects();
 };
 
 namespace scene {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <memory>
 
+#include "craft/amulet_tome_effects.h"
 #include "field/nodes.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "player/markers.h"
+#include "player/pet_effects.h"
 #include "player/ukko.h"
 #include "scene/scene_ids.h"
 #include "state/game_state.h"
@@ -44,11 +46,11 @@ class Player : public ::testing::Test {
         g.attack_counter_max = 3;
         g.damage_dig = g.damage_lumber = g.damage_attack = 5;
         g.mov_speed_base = 5;
-        // What the controller and the pet card would have derived by now, no pets owned.
-        for (int pet = 1; pet <= 39; ++pet) g.pet_effect_total_[pet] = 1;
-        for (int count : {28, 32, 33, 34, 35}) g.pet_effect_total_[count] = 0;
+        // What the controller would have derived by now in a new game.
+        player::recompute_pet_effects(g);
+        craft::amulet_effects(g);
+        craft::tome_effects(g);
         g.hat_effect_35 = g.hat_effect_40 = 0;
-        g.tome_effect_AD_bonus = 0;
         g.armor_effect = 0;
         g.dig_counter_cur = g.lumber_counter_cur = g.attack_counter_cur = 0;
     }

@@ -85,19 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldCase{"gold_nugget", [](GameState& g) { g.shop1_item_level_[11] = 1; }, 200},
                     GoldCase{"magic_stone", [](GameState& g) { g.shop1_item_level_[12] = 1; }, 300},
                     GoldCase{"wealth_stone", [](GameState& g) { g.shop2_item_level_[9] = 1; }, 500},
+                    // Gold parts of the selected amulet and tome, at rarities 2 and 1.
                     GoldCase{"amulet_and_tome",
                              [](GameState& g) {
-                                 g.amulet_effect_gold = 40;
-                                 g.tome_effect_gold = 65;
+                                 g.amulet_gem_[1] = 21;
+                                 g.amulet_gem_rarity_[1] = 2;
+                                 g.tome_enchant_[1] = 21;
+                                 g.tome_enchant_rarity_[1] = 1;
                              },
-                             105},
+                             10200},
                     GoldCase{"everything",
                              [](GameState& g) {
                                  g.shop1_item_level_[11] = g.shop1_item_level_[12] = 1;
                                  g.shop2_item_level_[9] = 1;
-                                 g.amulet_effect_gold = 1;
+                                 g.amulet_chain_[1] = 21;
+                                 g.amulet_chain_rarity_[1] = 1;
                              },
-                             1001}),
+                             1100}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PassiveGold, ASceneLeftEarlyPaysNothingAndTheNextStartsAgain) {
@@ -290,11 +294,14 @@ TEST(ControllerUpdate, ANewPetRaisesUniversalDamageOneFrameLater) {
     EXPECT_EQ(g.total_universal_damage_effect, 20);
 }
 
-TEST(ControllerUpdate, NewGameHitRatesOnceThePricesHaveRun) {
+TEST(ControllerUpdate, NewGameHitRatesOnceThePricesAndPetEffectsHaveRun) {
     Hub s;
     s.h.run(4);
-    EXPECT_NEAR(s.g().dig_counter_max, 26.98, 0.005);
+    // The load's pet totals count pet 35 as one floor of 1 % more speed.
+    EXPECT_NEAR(s.g().dig_counter_max, 26.98 / 1.01, 0.005);
     EXPECT_EQ(s.g().damage_dig, 1);
+    s.h.run(11);  // the pets' first recompute, 15 frames into the scene
+    EXPECT_NEAR(s.g().dig_counter_max, 26.98, 0.005);
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "scene/derived_values.h"
-#include "scene/prices.h"
 #include "scene/scene_ids.h"
-#include "scene_test_util.h"
 #include "state/game_state.h"
 #include "support/harness.h"
 
@@ -16,15 +14,12 @@ namespace {
 
 using G = GameState;
 
-// A new game's state as the controller first sees it, prices already run.
+// A new game's state once the hub has run long enough for its prices and pet effects.
 GameState new_game() {
     testing_support::Harness h;
-    GameState g = h.g();
-    scene_test::settle_neutral_effects(g);
-    scene::price_uni_dmg(g);
-    scene::price_trade(g);
-    scene::price_craft(g);
-    return g;
+    h.go(scenes::rm_main);
+    h.run(15);
+    return h.g();
 }
 
 TEST(DerivedValues, NewGame) {

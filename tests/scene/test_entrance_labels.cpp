@@ -51,7 +51,6 @@ constexpr double kEx = 800, kEy = 800;  // the fixture's entrance
 struct Labels {
     testing_support::Harness h;
 
-    Labels() { scene_test::settle_neutral_effects(h.g()); }
     void start(int scene, std::vector<platform::Placement> placed) {
         platform::SceneDef s = *h.world().scene_def(scene);
         s.width = s.height = 3200;

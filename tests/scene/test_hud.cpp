@@ -140,7 +140,8 @@ TEST(SceneTitles, DrawnCentredAtTheTopOfTheViewInItsColour) {
     EXPECT_EQ(c->text.y, 5);
     EXPECT_EQ(c->text.colour, scene::kTitleOrange);
     EXPECT_EQ(c->text.halign, platform::HAlign::center);
-    s.g().strange_area = 0;
+    // Straight after the load the pet totals may have made the floor a stranger place.
+    s.g().strange_area = s.g().strange_area_2 = 0;
     s.h.run(1);
     EXPECT_TRUE(s.h.canvas().drew_text("Glowing Mine (Floor 1)"));
     EXPECT_FALSE(s.h.canvas().drew_text("WEIRD PLACE"));

@@ -9,9 +9,9 @@
 #include "player/ukko.h"
 #include "scene/room_changer.h"
 #include "scene/scene_ids.h"
-#include "scene_test_util.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ struct Town {
     std::vector<std::string> kinds = field::entrance_kinds();
 
     Town() {
-        scene_test::settle_neutral_effects(h.g());
         for (int i = scenes::rm_mine_DAILY; i <= scenes::rm_townhall; ++i) {
             std::vector<platform::Placement> placed = {{"ukko", kStartX, kStartY}};
             if (i >= scenes::rm_shop1) placed.push_back({"entrance_exit_shops", kDoorX, kDoorY});
