@@ -6,8 +6,8 @@
 #include "field/floor.h"
 #include "field/path_obstacles.h"
 #include "scene/game_setup.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

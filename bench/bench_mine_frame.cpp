@@ -7,8 +7,8 @@
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "scene/game_setup.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

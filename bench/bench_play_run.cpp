@@ -14,8 +14,8 @@
 #include "scene/game_setup.h"
 #include "scene/hud.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "field/building_layouts.h"
 
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 
 namespace field {
 

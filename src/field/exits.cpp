@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/game.h"
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 
 namespace {
 

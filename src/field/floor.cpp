@@ -8,9 +8,8 @@
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
-#include "scene/rm_main_controller.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace field {
 
@@ -269,8 +268,8 @@ void create_floor(platform::World& world, FloorRun run) {
 }
 
 void register_floor(platform::World& world) {
-    world.game().extension<scene::FloorHooks>().create_floor = [](rm_main_controller& c) {
-        create_floor(c.world());
+    world.game().extension<scene::FloorHooks>().create_floor = [](platform::World& w) {
+        create_floor(w);
     };
 }
 

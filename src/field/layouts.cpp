@@ -3,7 +3,7 @@
 #include "field/building_layouts.h"
 #include "field/daily_layout.h"
 #include "field/hub_layout.h"
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 
 namespace field {
 

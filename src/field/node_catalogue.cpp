@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "scene/scene_ids.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace field {
 

@@ -10,9 +10,9 @@
 #include "field/rarity.h"
 #include "platform/game.h"
 #include "player/popups.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/saved_indices.h"
+#include "state/scene_ids.h"
 
 namespace {
 

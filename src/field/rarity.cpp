@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 
 namespace field {
 

@@ -6,7 +6,7 @@
 #include "field/cell_index.h"
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "field/path_obstacles.h"
 #include "platform/game.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "player/markers.h"
 #include "scene/hooks.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "state/display_strings.h"
 #include "state/entries.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

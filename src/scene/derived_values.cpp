@@ -4,9 +4,9 @@
 
 #include "platform/world.h"
 #include "scene/prices.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/saved_indices.h"
+#include "state/scene_ids.h"
 
 namespace scene {
 

@@ -6,7 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/world.h"
 #include "scene/hud.h"
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 
 namespace scene {
 

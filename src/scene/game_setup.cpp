@@ -13,10 +13,10 @@
 #include "player/popups.h"
 #include "player/ukko.h"
 #include "scene/play_scenes.h"
-#include "scene/scene_ids.h"
 #include "state/agreement.h"
 #include "state/credits.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "state/startup.h"
 
 namespace game {

@@ -5,7 +5,6 @@ namespace platform {
 class Entity;
 class World;
 }  // namespace platform
-struct rm_main_controller;
 struct GameState;
 
 // What the scene controller and the scene changer run of subsystems built after them. Each
@@ -16,7 +15,7 @@ namespace scene {
 struct FloorHooks {
     // Fills the scene that is starting; run by the controller's creation, after the path
     // grid exists.
-    std::function<void(rm_main_controller&)> create_floor;
+    std::function<void(platform::World&)> create_floor;
 };
 
 // Reached as game().extension<scene::PlayerHooks>().

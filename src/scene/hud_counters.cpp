@@ -7,9 +7,9 @@
 #include "platform/game.h"
 #include "platform/world.h"
 #include "scene/hud_input.h"
-#include "scene/scene_ids.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace scene {
 

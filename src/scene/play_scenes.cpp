@@ -8,8 +8,8 @@
 #include "scene/hud.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "scene/tutorial.h"
+#include "state/scene_ids.h"
 
 namespace scene {
 

@@ -11,12 +11,12 @@
 #include "scene/hud_taps.h"
 #include "scene/prices.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "scene/trading.h"
 #include "scene/travel.h"
 #include "state/game_state.h"
 #include "state/moneyscreen.h"
 #include "state/save_keeper.h"
+#include "state/scene_ids.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void rm_main_controller::create() {
     if (g().dailycavereward > 0 && world().scene_index() != scenes::rm_mine_DAILY)
         set_alarm(gem_drip, 20);
     if (auto& create_floor = game().extension<scene::FloorHooks>().create_floor)
-        create_floor(*this);
+        create_floor(world());
     arm_timers();
 }
 

@@ -6,9 +6,9 @@
 #include "platform/game.h"
 #include "scene/hooks.h"
 #include "scene/play_scenes.h"
-#include "scene/scene_ids.h"
 #include "scene/universe.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

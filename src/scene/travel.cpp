@@ -7,10 +7,10 @@
 #include "player/ukko.h"
 #include "scene/hooks.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/save_keeper.h"
+#include "state/scene_ids.h"
 
 namespace scene {
 

@@ -7,9 +7,9 @@
 #include "scene/hud_input.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "state/entries.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/game.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

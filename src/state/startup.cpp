@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "platform/game.h"
-#include "scene/scene_ids.h"
 #include "state/credits.h"
 #include "state/game_state.h"
 #include "state/moneyscreen.h"
 #include "state/name_tables.h"
 #include "state/save_file.h"
 #include "state/save_keeper.h"
+#include "state/scene_ids.h"
 #include "state/start_values.h"
 
 namespace state {

@@ -9,8 +9,8 @@
 
 #include "craft/amulet_tome_effects.h"
 #include "player/ukko.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "field/exits.h"
 #include "platform/game.h"
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "field/path_obstacles.h"
 #include "field/walls.h"
 #include "platform/game.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "field/node_record.h"
 #include "field/node_tables.h"
 #include "platform/random.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "state/scene_ids.h"
 #include "state/start_values.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "field/rarity.h"
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "field/path_obstacles.h"
 #include "field/scenery.h"
 #include "platform/game.h"
-#include "scene/scene_ids.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

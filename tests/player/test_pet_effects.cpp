@@ -6,9 +6,9 @@
 
 #include "player/pet_effects.h"
 #include "player/ukko.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "player/markers.h"
 #include "player/pet_effects.h"
 #include "player/ukko.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

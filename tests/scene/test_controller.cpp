@@ -9,10 +9,10 @@
 #include "scene/hooks.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "state/scene_ids.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ TEST(ControllerCreation, GridFirstThenTheFloorInEveryPlayScene) {
     testing_support::Harness h;
     int floors = 0;
     int columns = 0, rows = 0;
-    h.game().extension<scene::FloorHooks>().create_floor = [&](rm_main_controller& c) {
+    h.game().extension<scene::FloorHooks>().create_floor = [&](platform::World& w) {
         ++floors;
-        platform::PathGrid* grid = field::scene_grid(c.world());
+        platform::PathGrid* grid = field::scene_grid(w);
         ASSERT_NE(grid, nullptr);
         columns = grid->columns();
         rows = grid->rows();

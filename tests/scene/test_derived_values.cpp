@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "scene/derived_values.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "field/hub_layout.h"
 #include "platform/game.h"
 #include "scene/rm_main_controller.h"
-#include "scene/scene_ids.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

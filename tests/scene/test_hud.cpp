@@ -8,9 +8,9 @@
 #include "platform/game.h"
 #include "scene/hud.h"
 #include "scene/hud_counters.h"
-#include "scene/scene_ids.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

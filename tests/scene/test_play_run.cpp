@@ -15,9 +15,9 @@
 #include "player/ukko.h"
 #include "scene/hud.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "scene/hooks.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

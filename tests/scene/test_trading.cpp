@@ -6,10 +6,10 @@
 #include "platform/game.h"
 #include "scene/hud.h"
 #include "scene/prices.h"
-#include "scene/scene_ids.h"
 #include "scene/trading.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/game.h"
 #include "scene/hud.h"
 #include "scene/room_changer.h"
-#include "scene/scene_ids.h"
 #include "scene/tutorial.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/game.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

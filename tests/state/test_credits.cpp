@@ -5,8 +5,8 @@
 
 #include "platform/game.h"
 #include "scene/game_setup.h"
-#include "scene/scene_ids.h"
 #include "state/credits.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "platform/ini_store.h"
 #include "save_test_util.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/saved_fields.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "platform/game.h"
 #include "save_test_util.h"
-#include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "state/save_keeper.h"
+#include "state/scene_ids.h"
 #include "support/harness.h"
 
 namespace {

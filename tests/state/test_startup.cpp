@@ -6,9 +6,9 @@
 
 #include "platform/game.h"
 #include "scene/game_setup.h"
-#include "scene/scene_ids.h"
 #include "state/credits.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "state/startup.h"
 #include "support/harness.h"
 
