@@ -17,7 +17,8 @@ void BM_MineFloor(benchmark::State& state) {
     cfg.services.clock = "2026-03-02T12:00:00";
     auto game = game::make_game(cfg);
     game::boot(*game);
-    game->frame({}, nullptr);
+    platform::NullCanvas none(game->sprites(), game->fonts());
+    game->frame({}, none);
     platform::SceneDef s;
     s.index = scenes::rm_mine1 + 6;
     s.width = 1792;
@@ -32,7 +33,7 @@ void BM_MineFloor(benchmark::State& state) {
         field::create_floor(game->world());
         // Let a frame release the previous floor, as the next scene start would.
         state.PauseTiming();
-        game->frame({}, nullptr);
+        game->frame({}, none);
         state.ResumeTiming();
     }
 }

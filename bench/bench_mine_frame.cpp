@@ -18,9 +18,9 @@ void BM_MineFrameWithPlayerAtWork(benchmark::State& state) {
     cfg.services.clock = "2026-03-02T12:00:00";
     auto game = game::make_game(cfg);
     game::boot(*game);
-    game->frame({}, nullptr);
-    game->world().start_scene(scenes::rm_mine1 + 6);
     platform::RecordingCanvas canvas(game->sprites(), game->fonts());
+    game->frame({}, canvas);
+    game->world().start_scene(scenes::rm_mine1 + 6);
     int frame = 0;
     for (auto _ : state) {
         // Every 60 frames, tap the ore nearest to the player.
@@ -34,7 +34,7 @@ void BM_MineFrameWithPlayerAtWork(benchmark::State& state) {
                     in.screen_y = o->y + 10 - w.camera().y;
                 }
         }
-        game->frame(in, &canvas);
+        game->frame(in, canvas);
     }
 }
 BENCHMARK(BM_MineFrameWithPlayerAtWork)->Unit(benchmark::kMicrosecond);

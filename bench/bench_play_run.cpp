@@ -34,7 +34,7 @@ platform::InputSnapshot touch(double x, double y, bool press) {
 int play(platform::Game& game, platform::Canvas& canvas) {
     int frames = 0;
     auto frame = [&](const platform::InputSnapshot& in) {
-        game.frame(in, &canvas);
+        game.frame(in, canvas);
         ++frames;
     };
     auto tap = [&](double x, double y) {

@@ -35,7 +35,7 @@ void BM_WorldFrame1000(benchmark::State& state) {
         w->set_alarm(i % 12, 1000000);
     }
     platform::RecordingCanvas canvas(game.sprites(), game.fonts());
-    for (auto _ : state) game.frame({}, &canvas);
+    for (auto _ : state) game.frame({}, canvas);
 }
 BENCHMARK(BM_WorldFrame1000)->Unit(benchmark::kMicrosecond);
 

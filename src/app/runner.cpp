@@ -77,7 +77,7 @@ class Session {
     }
 
     // Runs one frame with the script's input merged with the live input.
-    void step(platform::InputSnapshot live, platform::Canvas& recording,
+    void step(platform::InputSnapshot live, platform::Canvas& no_pixels,
               platform::SdlCanvas* pixels, bool always_pixels) {
         ++frame_;
         auto in = player_->at(frame_);
@@ -94,7 +94,7 @@ class Session {
         bool last = opt_.frames > 0 && frame_ == opt_.frames;
         bool want_pixels = pixels && (always_pixels || !in.screenshots.empty() ||
                                       (last && !opt_.screenshot.empty()));
-        game_->frame(live, want_pixels ? static_cast<platform::Canvas*>(pixels) : &recording);
+        game_->frame(live, want_pixels ? static_cast<platform::Canvas&>(*pixels) : no_pixels);
         for (const std::string& f : in.screenshots) save(*pixels, f);
         if (last && !opt_.screenshot.empty()) save(*pixels, opt_.screenshot);
         if (quit_ && !opt_.screenshot.empty() && !last) {
@@ -140,10 +140,10 @@ int run_headless(const Options& opt) {
             SDL_Quit();
             return 2;
         }
-        platform::RecordingCanvas recording(s.game().sprites(), s.game().fonts());
+        platform::NullCanvas no_pixels(s.game().sprites(), s.game().fonts());
         platform::SdlCanvas pixels(s.game().sprites(), s.game().fonts(), platform::kScreenW,
                                    platform::kScreenH);
-        while (!s.finished()) s.step({}, recording, &pixels, false);
+        while (!s.finished()) s.step({}, no_pixels, &pixels, false);
         rc = s.failed() ? 1 : 0;
     }
     SDL_Quit();
@@ -185,7 +185,7 @@ int run_window(const Options& opt) {
         SDL_RenderSetLogicalSize(ren, platform::kScreenW, platform::kScreenH);
         SDL_RenderSetIntegerScale(ren, SDL_TRUE);
         {
-            platform::RecordingCanvas recording(s.game().sprites(), s.game().fonts());
+            platform::NullCanvas no_pixels(s.game().sprites(), s.game().fonts());
             platform::SdlCanvas canvas(s.game().sprites(), s.game().fonts(), ren);
             bool down = false;
             double mx = 0, my = 0;
@@ -233,7 +233,7 @@ int run_window(const Options& opt) {
                 in.held = down;
                 in.screen_x = mx;
                 in.screen_y = my;
-                s.step(in, recording, &canvas, true);
+                s.step(in, no_pixels, &canvas, true);
                 SDL_RenderPresent(ren);
                 next += 1000 / kFps + (s.frame() % 3 == 0 ? 1 : 0);  // 33.33 ms on average
                 Uint64 now = SDL_GetTicks64();

@@ -128,6 +128,19 @@ class RecordingCanvas : public Canvas {
     int background_ = 0;
 };
 
+// Draws nothing, for tests and benchmarks that need no pictures. The draw handlers still run
+// against it, so the game plays exactly as it does on screen.
+class NullCanvas : public Canvas {
+  public:
+    using Canvas::Canvas;
+    using Canvas::sprite;
+    void begin_frame(int) override {}
+    void sprite(const SpriteDraw&) override {}
+    void text(const TextDraw&) override {}
+    void rect(double, double, double, double, int, double, bool) override {}
+    void line(double, double, double, double, int, double, double) override {}
+};
+
 // Draws text outlined: black one pixel left, right, up and down, then the colour on top.
 void draw_text_outlined(Canvas& c, const TextDraw& d);
 

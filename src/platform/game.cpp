@@ -13,7 +13,7 @@ Game::~Game() {
     extensions_.clear();
 }
 
-void Game::frame(const InputSnapshot& in, Canvas* canvas) {
+void Game::frame(const InputSnapshot& in, Canvas& canvas) {
     services_->begin_frame();
     InputSnapshot seen = in;
     if (services_->take_touch(in)) {

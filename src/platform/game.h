@@ -44,7 +44,7 @@ class Game {
     }
 
     // One frame: services tick, then the world's frame.
-    void frame(const InputSnapshot& in, Canvas* canvas);
+    void frame(const InputSnapshot& in, Canvas& canvas);
 
   private:
     SpriteSet sprites_;

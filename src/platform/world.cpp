@@ -333,7 +333,7 @@ void World::sweep() {
     std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return !e->alive(); });
 }
 
-void World::frame(const InputSnapshot& in, Canvas* canvas) {
+void World::frame(const InputSnapshot& in, Canvas& canvas) {
     ++frame_number_;
     input_ = in;
     input_.x = in.screen_x + camera_.x;
@@ -342,11 +342,9 @@ void World::frame(const InputSnapshot& in, Canvas* canvas) {
     run_steps();
     run_async();
     run_motion();
-    if (canvas) {
-        canvas->begin_frame(current_.background);
-        run_draw(*canvas);
-        canvas->end_frame();
-    }
+    canvas.begin_frame(current_.background);
+    run_draw(canvas);
+    canvas.end_frame();
     change_scene();
     sweep();
 }

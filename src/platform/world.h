@@ -153,8 +153,8 @@ class World {
     }
     void activate_all();
 
-    // The frame, in its fixed order; canvas may be null (no drawing).
-    void frame(const InputSnapshot& in, Canvas* canvas);
+    // The frame, in its fixed order. Every draw handler runs, whatever the canvas.
+    void frame(const InputSnapshot& in, Canvas& canvas);
     uint64_t frame_number() const { return frame_number_; }
     const InputSnapshot& input() const { return input_; }
     Camera& camera() { return camera_; }

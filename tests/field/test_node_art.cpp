@@ -121,7 +121,7 @@ TEST(NodeSheet, DrawsEveryKindInACellOfItsOwn) {
 
     platform::SdlCanvas c(set, h.game().fonts(), 360, 640);
     ASSERT_TRUE(c.ok());
-    h.game().frame({}, &c);
+    h.game().frame({}, c);
     const auto dir = std::filesystem::temp_directory_path();
     EXPECT_TRUE(c.save_png((dir / "morvask-node-sheet.png").string()));
     EXPECT_NE(c.pixel(4 + 16, 6 + 20), c.pixel(359, 639)) << "Granite paints its cell";
@@ -129,10 +129,10 @@ TEST(NodeSheet, DrawsEveryKindInACellOfItsOwn) {
     h.first<node_sheet>()->zoom = 2;
     platform::SdlCanvas big(set, h.game().fonts(), 720, 1280);
     ASSERT_TRUE(big.ok());
-    h.game().frame({}, &big);
+    h.game().frame({}, big);
     EXPECT_TRUE(big.save_png((dir / "morvask-node-sheet-x2.png").string()));
     h.first<node_sheet>()->frame = 2;
-    h.game().frame({}, &big);
+    h.game().frame({}, big);
     EXPECT_TRUE(big.save_png((dir / "morvask-node-sheet-x2-frame2.png").string()));
 }
 

@@ -361,21 +361,21 @@ TEST_F(ServicesTest, AnswersReachEntitiesAndOverlaysTakeTheirTaps) {
     g.set_logged_in(true);
     g.fail_next_upload();
     int id = g.upload("text", "General save game data");
-    for (int i = 0; i < g.answer_delay(); ++i) game.frame({}, &canvas);
+    for (int i = 0; i < g.answer_delay(); ++i) game.frame({}, canvas);
     ASSERT_EQ(l->heard.size(), 1u);
     EXPECT_EQ(l->heard[0].id, id);
     EXPECT_LT(l->heard[0].status, 0);
 
     game.services().device().show_message("Cloud save succesful!");
-    game.frame({}, &canvas);
+    game.frame({}, canvas);
     EXPECT_TRUE(canvas.drew_text("Cloud save succesful!"));
     InputSnapshot release;
     release.released = true;
     release.screen_x = 180;
     release.screen_y = 320;
-    game.frame(release, &canvas);
+    game.frame(release, canvas);
     EXPECT_EQ(t->releases, 0);
     EXPECT_FALSE(canvas.drew_text("Cloud save succesful!"));
-    game.frame(release, &canvas);
+    game.frame(release, canvas);
     EXPECT_EQ(t->releases, 1);
 }

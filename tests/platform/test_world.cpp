@@ -98,7 +98,8 @@ class WorldTest : public ::testing::Test {
     }
     World& world() { return game->world(); }
     void run(int n) {
-        for (int i = 0; i < n; ++i) game->frame({}, nullptr);
+        platform::NullCanvas none(game->sprites(), game->fonts());
+        for (int i = 0; i < n; ++i) game->frame({}, none);
     }
 
     std::vector<std::string> log;
@@ -217,7 +218,7 @@ TEST_F(WorldTest, LargerDepthDrawsFirstTiesInCreationOrder) {
         d->depth = c.depth;
     }
     RecordingCanvas canvas(game->sprites(), game->fonts());
-    game->frame({}, &canvas);
+    game->frame({}, canvas);
     EXPECT_EQ(log, (std::vector<std::string>{"draw b", "draw a", "draw c", "draw d"}));
 }
 

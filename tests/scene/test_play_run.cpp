@@ -31,7 +31,7 @@ struct Player {
 
     // One more frame drawn with pixels, kept as a picture to look at.
     void picture(const std::string& name) {
-        h.game().frame({}, &pixels);
+        h.game().frame({}, pixels);
         const auto file =
             std::filesystem::temp_directory_path() / ("morvask-play-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;

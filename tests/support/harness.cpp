@@ -44,7 +44,7 @@ Harness::~Harness() {
 }
 
 void Harness::frame(const platform::InputSnapshot& in) {
-    game_->frame(in, canvas_.get());
+    game_->frame(in, *canvas_);
 }
 
 void Harness::run(int frames) {
