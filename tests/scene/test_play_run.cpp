@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "field/exits.h"
@@ -18,11 +20,19 @@
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
 
 namespace place = scene::hud_place;
+
+std::string file_text(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 struct Player {
     testing_support::Harness h;
@@ -30,11 +40,12 @@ struct Player {
                                platform::kScreenH};
 
     // One more frame drawn with pixels, kept as a picture to look at.
-    void picture(const std::string& name) {
+    std::filesystem::path picture(const std::string& name) {
         h.game().frame({}, pixels);
         const auto file =
             std::filesystem::temp_directory_path() / ("morvask-play-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
+        return file;
     }
     // Taps the screen point nearest to a scene point, as a player reaching for it would.
     void tap_towards(double sx, double sy) {
@@ -150,7 +161,7 @@ TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
         0)
         << "the back key leads home";
     r.h.run(12);
-    r.picture("5-home");
+    const auto home = r.picture("5-home");
     const double money = r.g().money, sold = r.g().sold_ores;
     r.h.back();
     EXPECT_TRUE(r.h.game().services().device().end_requested());
@@ -165,6 +176,10 @@ TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
     state::load(read, r.h.data_dir(), 0);
     EXPECT_EQ(read.sold_ores, sold);
     EXPECT_EQ(read.eula_accepted, 1);
+
+    // The whole run as last recorded: its save and its last picture.
+    testing_support::expect_golden("play_run.saves.ini", file_text(file));
+    testing_support::expect_golden("play_run.frame", testing_support::png_pixel_hash(home));
 }
 
 }  // namespace
