@@ -458,6 +458,9 @@ void ukko::target_information() {
 void ukko::take_stairs() {
     auto& w = world();
     room_changer& changer = scene::scene_changer(w);
+    // The stand-in floor may put the stairs under the new start cell: one closing, one floor.
+    if (changer.yy2 < 640) descended_ = false;
+    if (descended_) return;
     if (w.at_point_named({"stairs_down"}, x, y)) {
         if (changer.targetroom != w.scene_index()) changer.targetroom = w.scene_index();
         stairs_visited = 1;
@@ -467,6 +470,7 @@ void ukko::take_stairs() {
     // is entered again right after, so this floor is only a stand-in.
     GameState& s = g();
     stairs_visited = 0;
+    descended_ = true;
     auto& rnd = services().random();
     x = corner(rnd.irandom_range(64, 1728));
     y = corner(rnd.irandom_range(64, 1856));

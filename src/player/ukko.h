@@ -55,6 +55,7 @@ struct ukko : platform::Entity {
     bool field_action_ = false;
     bool ever_walked_ = false;
     double camera_x_ = 0, camera_y_ = 0;
+    bool descended_ = false;  // this closed curtain has already taken one descent
     bool goggles() const;
     int berserker_steps_ = 0;
 };

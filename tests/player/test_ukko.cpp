@@ -3,12 +3,15 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "field/nodes.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "player/markers.h"
 #include "player/ukko.h"
+#include "scene/room_changer.h"
 #include "scene/scene_ids.h"
 #include "state/game_state.h"
 #include "support/harness.h"
@@ -299,6 +302,70 @@ TEST(PlayerInPlay, TheStairsLeadToTheNextFloorOfTheSameMine) {
     EXPECT_GT(h.count<ore_1>(), 20) << "the next floor is built";
     h.run(40);
     EXPECT_EQ(h.g().cave_floor, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct Descents {
+    int taken = 0;
+    int miscounted = 0;        // descents that did not raise the floor by exactly one
+    int stairs_under_new = 0;  // closed frames with the stairs on the player's new cell
+};
+
+// Takes the stairs again and again from wherever they stand, as a player walking there would.
+Descents descend(Harness& h, int count) {
+    Descents d;
+    h.run(1);
+    h.go(scenes::rm_mine1);
+    h.run(2);
+    for (; d.taken < count; ++d.taken) {
+        auto* stairs = h.world().first_named("stairs_down");
+        auto* u = h.first<ukko>();
+        if (!stairs || !u) break;
+        u->x = stairs->x + 16;
+        u->y = stairs->y + 16;
+        u->path.stop();
+        const double before = h.g().cave_floor;
+        const auto starts = h.world().scene_starts();
+        for (int f = 0; f < 40 && h.world().scene_starts() == starts; ++f) {
+            h.run(1);
+            const auto* changer = h.world().first_named("room_changer");
+            u = h.first<ukko>();
+            if (changer && u && h.world().scene_starts() == starts &&
+                static_cast<const room_changer*>(changer)->yy2 >= 640 &&
+                h.world().at_point_named({"stairs_down"}, u->x, u->y))
+                ++d.stairs_under_new;
+        }
+        if (h.world().scene_starts() == starts || h.g().cave_floor != before + 1) ++d.miscounted;
+    }
+    return d;
+}
+
+// The floor built behind the closed curtain may put the stairs on the player's new cell; the
+// floor count must still rise once per descent. That floor is drawn at random, so a few
+// thousand descents are taken to meet it, over several games side by side.
+TEST(PlayerInPlay, EveryDescentRaisesTheFloorByExactlyOne) {
+    constexpr int kGames = 6, kEach = 500;
+    std::vector<std::unique_ptr<Harness>> games;
+    for (int i = 0; i < kGames; ++i) {
+        Harness::Options opt;
+        opt.seed = uint64_t(i + 1);
+        games.push_back(std::make_unique<Harness>(opt));
+    }
+    std::vector<Descents> results(kGames);
+    std::vector<std::thread> runs;
+    for (int i = 0; i < kGames; ++i)
+        runs.emplace_back([&, i] { results[i] = descend(*games[i], kEach); });
+    for (auto& r : runs) r.join();
+    int met = 0;
+    for (int i = 0; i < kGames; ++i) {
+        EXPECT_EQ(results[i].taken, kEach) << "seed " << i + 1;
+        EXPECT_EQ(results[i].miscounted, 0) << "seed " << i + 1;
+        met += results[i].stairs_under_new;
+    }
+    EXPECT_GT(met, 0) << "no descent met the stairs on the new cell: take more";
 }
 
 }  // namespace
