@@ -67,6 +67,10 @@ bool over_control(const platform::World& w, double x, double y) {
                             x, y) != nullptr;
 }
 
+bool acts_on_press(const platform::World& w, double x, double y) {
+    return w.at_point_named({"tutorial_yes", "tutorial_no"}, x, y) != nullptr;
+}
+
 void register_player(platform::World& world) {
     world.kinds().add<ukko>("ukko");
 }
@@ -158,6 +162,7 @@ void ukko::cull() {
 
 void ukko::step() {
     const platform::InputSnapshot& in = world().input();
+    if (in.pressed) touch_taken_ = player::acts_on_press(world(), in.x, in.y);
     released_ = in.released;
     px_ = in.x;
     py_ = in.y;
@@ -204,7 +209,7 @@ void ukko::shake() {
 }
 
 void ukko::field_tap(bool& tapped) {
-    if (!released_) return;
+    if (!released_ || touch_taken_) return;
     auto& w = world();
     if (player::over_control(w, px_, py_)) return;
     if (w.at_point_named({"wall", "table", "shopkeeper"}, px_, py_)) return;
