@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "field/floor.h"
 #include "field/nodes.h"
@@ -521,7 +522,7 @@ void ukko::draw(platform::Canvas& c) {
         t.font = platform::FontId::fnt_small;
         t.x = x + 30;
         t.y = y - 70;
-        t.text = "30";
+        t.text = std::to_string(std::lround(services().frame_rate().per_second()));
         c.text(t);
         for (int p = 29; p <= 39; ++p) {
             t.y += 10;

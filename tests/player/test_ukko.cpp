@@ -254,6 +254,36 @@ TEST_F(Player, TheSwingTurnsOncePerHitAndStaysWithinATurn) {
 
 namespace {
 
+// The debug lines beside the player start with the frame rate as the frames really come.
+TEST_F(Player, TheDebugLinesShowTheMeasuredFrameRate) {
+    const struct {
+        const char* what;
+        double seconds_per_frame;  // 0: the headless run's own fixed step
+        const char* shown;
+    } cases[] = {{"headless", 0, "30"}, {"slow", 1.0 / 20, "20"}, {"fast", 1.0 / 60, "60"}};
+    for (const auto& c : cases) {
+        reset();
+        enter(320, 320, {});
+        double now = 0;
+        if (c.seconds_per_frame > 0)
+            h->game().services().frame_rate().set_source([&] {
+                now += c.seconds_per_frame;
+                return now;
+            });
+        h->g().show_fps = 1;
+        h->run(40);
+        const auto& cam = h->world().camera();
+        const platform::RecordingCanvas::Call* first = nullptr;
+        for (const auto& call : h->canvas().calls())
+            if (call.kind == platform::RecordingCanvas::Kind::text &&
+                call.text.x == me()->x + 30 - cam.x && call.text.y == me()->y - 70 - cam.y)
+                first = &call;
+        ASSERT_NE(first, nullptr) << c.what;
+        EXPECT_EQ(first->text.text, c.shown) << c.what;
+        EXPECT_EQ(first->text.font, platform::FontId::fnt_small);
+    }
+}
+
 TEST(PlayerInPlay, AFloorPlacesThePlayerAndADeathGoesBackToTheHub) {
     Harness h;
     h.run(1);
