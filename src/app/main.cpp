@@ -3,11 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <string>
 
 #include "app/runner.h"
 
@@ -21,6 +24,21 @@ std::filesystem::path default_data_dir() {
     return std::filesystem::path(".morvask");
 }
 
+// The count of --frames; false, having said why, when it is not a count of frames.
+bool frame_count(const std::string& text, int& frames) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, frames);
+    if (ec == std::errc::result_out_of_range && !text.empty() && text[0] != '-') {
+        std::fprintf(stderr, "frames must be at most %d\n", std::numeric_limits<int>::max());
+        return false;
+    }
+    if (ec != std::errc() || ptr != end || frames < 1) {
+        std::fprintf(stderr, "frames must be a whole number of 1 or more\n");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,8 +46,8 @@ int main(int argc, char** argv) {
     std::string data_dir;
     CLI::App cli{"Morvask, an idle mining game."};
     cli.add_flag("--headless", opt.headless, "Run without a window, as fast as possible");
-    cli.add_option("--frames", opt.frames, "Stop after this many frames (0 = run on)")
-        ->check(CLI::NonNegativeNumber);
+    std::string frames;
+    cli.add_option("--frames", frames, "Stop after this many frames (1 or more)")->type_name("N");
     cli.add_option("--script", opt.script, "Play input from a script of `FRAME ACTION ARGS` lines")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", opt.screenshot, "Write a PNG of the last frame");
@@ -40,6 +58,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 8));
     cli.add_flag("--verbose", opt.verbose, "Print the debug log");
     CLI11_PARSE(cli, argc, argv);
+    if (cli.count("--frames") && !frame_count(frames, opt.frames)) return 2;
 
     opt.data_dir = data_dir.empty() ? default_data_dir() : std::filesystem::path(data_dir);
     if (!opt.script.empty()) {

@@ -51,16 +51,20 @@ void gate_picture(Pixmap& p, int frame) {
     shade(p, 0.2);
 }
 
+// Steps cut down from the floor into the dark of a cellar: the floor's edge along the top,
+// then each step lower, further in and a shade darker than the one before.
 void stairs_picture(Pixmap& p, int frame) {
     fill_rect(p, 0, 0, 8, 8, pal::outline);
     for (int s = 0; s < 4; ++s) {
-        int c = mix(pal::stone_light, pal::stone_dark, s / 3.0);
-        fill_rect(p, s, s * 2, 8 - 2 * s, 2, c);
-        hline(p, s, 7 - s, s * 2 + 1, darker(c, 0.3));
+        const int x = 2 * s, y = 1 + 2 * s;
+        const double deep = s / 3.0;
+        fill_rect(p, 0, y, x + 2, 8 - y, mix(pal::stone_light, pal::stone, deep));
+        hline(p, x, x + 1, y, mix(pal::parchment, pal::stone_light, deep));
+        p.set(x + 1, y + 1, mix(pal::stone_dark, pal::outline, deep));  // the step's shadowed face
     }
-    // A faint light down the well, breathing.
-    int glow = mix(pal::outline, pal::gold, 0.25 + 0.15 * (frame % 2));
-    fill_rect(p, 3, 6, 2, 2, glow);
+    hline(p, 0, 7, 0, pal::stone_dark);  // the floor's edge over the opening
+    // A faint light far below, breathing.
+    p.set(7, 6, mix(pal::outline, pal::gold, 0.15 + 0.15 * (frame % 2)));
 }
 
 void forest_exit_picture(Pixmap& p, int frame) {

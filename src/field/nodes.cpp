@@ -6,6 +6,7 @@
 
 #include "field/cell_index.h"
 #include "field/node_catalogue.h"
+#include "field/ore_2.h"
 #include "field/path_obstacles.h"
 #include "field/rarity.h"
 #include "platform/game.h"
@@ -477,6 +478,7 @@ void register_nodes(platform::World& world) {
     k.add<ore_1>("ore_1");
     k.add<tree_1>("tree_1");
     k.add<enemy>("enemy");
+    k.add<ore_2>("ore_2");
     k.add<arrow_marker>("arrow_marker");
 }
 

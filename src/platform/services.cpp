@@ -27,11 +27,14 @@ Services::Services(const ServicesConfig& cfg)
       device_(std::make_unique<Device>(settings_, log_, cfg.headless)),
       games_(std::make_unique<GamesService>(settings_, *device_, log_, cfg.data_dir)),
       adverts_(std::make_unique<Adverts>(log_)),
-      attribution_(std::make_unique<Attribution>(log_)) {}
+      attribution_(std::make_unique<Attribution>(log_)),
+      frame_rate_(cfg.headless ? FrameRate::fixed_step(kFramesPerSecond) : FrameRate::real_time()) {
+}
 
 Services::~Services() = default;
 
 void Services::begin_frame() {
+    frame_rate_.begin_frame();
     clock_->tick_frame();
     audio_->tick();
     device_->tick();

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/debug_log.h"
 #include "platform/device.h"
+#include "platform/frame_rate.h"
 #include "platform/games_service.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -56,6 +57,8 @@ class Services {
     Adverts& adverts() { return *adverts_; }
     Attribution& attribution() { return *attribution_; }
     DebugLog& log() { return log_; }
+    // Real frame times in a window; headless runs count the fixed step.
+    FrameRate& frame_rate() { return frame_rate_; }
     const BuildSettings& settings() const { return settings_; }
 
     static constexpr const char* kZoneFile = "clock.ini";
@@ -71,6 +74,7 @@ class Services {
     std::unique_ptr<GamesService> games_;
     std::unique_ptr<Adverts> adverts_;
     std::unique_ptr<Attribution> attribution_;
+    FrameRate frame_rate_;
 };
 
 }  // namespace platform

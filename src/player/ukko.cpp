@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "field/floor.h"
 #include "field/nodes.h"
@@ -66,6 +67,10 @@ bool over_control(const platform::World& w, double x, double y) {
                              "shop_tausta_retire",
                              "shop_tausta_th"},
                             x, y) != nullptr;
+}
+
+bool acts_on_press(const platform::World& w, double x, double y) {
+    return w.at_point_named({"tutorial_yes", "tutorial_no"}, x, y) != nullptr;
 }
 
 void register_player(platform::World& world) {
@@ -159,6 +164,7 @@ void ukko::cull() {
 
 void ukko::step() {
     const platform::InputSnapshot& in = world().input();
+    if (in.pressed) touch_taken_ = player::acts_on_press(world(), in.x, in.y);
     released_ = in.released;
     px_ = in.x;
     py_ = in.y;
@@ -205,7 +211,7 @@ void ukko::shake() {
 }
 
 void ukko::field_tap(bool& tapped) {
-    if (!released_) return;
+    if (!released_ || touch_taken_) return;
     auto& w = world();
     if (player::over_control(w, px_, py_)) return;
     if (w.at_point_named({"wall", "table", "shopkeeper"}, px_, py_)) return;
@@ -459,6 +465,9 @@ void ukko::target_information() {
 void ukko::take_stairs() {
     auto& w = world();
     room_changer& changer = scene::scene_changer(w);
+    // The stand-in floor may put the stairs under the new start cell: one closing, one floor.
+    if (changer.yy2 < 640) descended_ = false;
+    if (descended_) return;
     if (w.at_point_named({"stairs_down"}, x, y)) {
         if (changer.targetroom != w.scene_index()) changer.targetroom = w.scene_index();
         stairs_visited = 1;
@@ -468,6 +477,7 @@ void ukko::take_stairs() {
     // is entered again right after, so this floor is only a stand-in.
     GameState& s = g();
     stairs_visited = 0;
+    descended_ = true;
     auto& rnd = services().random();
     x = corner(rnd.irandom_range(64, 1728));
     y = corner(rnd.irandom_range(64, 1856));
@@ -512,7 +522,7 @@ void ukko::draw(platform::Canvas& c) {
         t.font = platform::FontId::fnt_small;
         t.x = x + 30;
         t.y = y - 70;
-        t.text = "30";
+        t.text = std::to_string(std::lround(services().frame_rate().per_second()));
         c.text(t);
         for (int p = 29; p <= 39; ++p) {
             t.y += 10;

@@ -51,10 +51,12 @@ struct ukko : platform::Entity {
     bool walk_to(double gx, double gy, double speed, double max_length);
 
     bool released_ = false;
-    double px_ = 0, py_ = 0;  // this frame's release point
+    bool touch_taken_ = false;  // this touch went down on a control that acts on the press
+    double px_ = 0, py_ = 0;    // this frame's release point
     bool field_action_ = false;
     bool ever_walked_ = false;
     double camera_x_ = 0, camera_y_ = 0;
+    bool descended_ = false;  // this closed curtain has already taken one descent
     bool goggles() const;
     int berserker_steps_ = 0;
 };
@@ -63,4 +65,6 @@ namespace player {
 void register_player(platform::World& world);
 // The kinds over which a touch release is not a field action.
 bool over_control(const platform::World& world, double x, double y);
+// The controls that act on the press and may be gone by the release: their touch stays theirs.
+bool acts_on_press(const platform::World& world, double x, double y);
 }  // namespace player

@@ -1,14 +1,19 @@
 #pragma once
 #include <string>
 
+#include "platform/camera.h"
 #include "platform/entity.h"
 #include "platform/world.h"
+#include "scene/entrance_labels.h"
 
 namespace state {
 void register_credits(platform::World& world);
 // Where the credits wait: off the right edge, so the captions slide in from there.
 inline constexpr double kCreditsX = 540;
-inline constexpr double kCreditsY = 430;  // below the player and the tutorial panel
+// Below the tutorial panel and every entrance's name: a name comes up over an entrance within
+// the labels' reach of the player, who stands in the middle of the screen. The extra is half a
+// caption line, so the first line starts below the lowest name.
+inline constexpr double kCreditsY = platform::kScreenH / 2 + scene::kLabelReach + 10;
 }  // namespace state
 
 // Three captions that slide in over the hub once per launch, then remove themselves.

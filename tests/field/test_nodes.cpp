@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "field/nodes.h"
+#include "field/ore_2.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "player/popups.h"
@@ -269,6 +270,56 @@ TEST_F(Nodes, HitsSquashOnceEveryNineFramesAndFlashBriefly) {
         for (const auto& c : h->canvas().calls()) flashes += c.sprite.flash;
     }
     EXPECT_EQ(flashes, 4);
+}
+
+// Placed by hand only: an Iron ore that shows its hit points, blocks paths and taps, never
+// takes a hit, and gives way to an ore already on its cell.
+TEST_F(Nodes, TheTestOreIsAnIronThatShowsItsHitPointsAndBlocks) {
+    const struct {
+        double universe;
+        const char* text;
+    } cases[] = {{0, "10/10"}, {1, "1000000/1000000"}};
+    for (const auto& c : cases) {
+        reset();
+        g().universe = c.universe;
+        enter(scenes::rm_mine1, {{"ukko", 512, 640}});
+        auto* t = static_cast<ore_2*>(h->world().create("ore_2", 640, 640));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->rec.name, c.universe == 1 ? "*Iron*" : "Iron");
+        h->run(11);  // the player's rebuild of the path grid
+        const platform::RecordingCanvas::Call* shown = nullptr;
+        for (const auto& call : h->canvas().calls())
+            if (call.kind == platform::RecordingCanvas::Kind::text && call.text.text == c.text)
+                shown = &call;
+        ASSERT_NE(shown, nullptr) << c.text;
+        const auto& cam = h->world().camera();
+        EXPECT_EQ(shown->text.x, 656 - cam.x);
+        EXPECT_EQ(shown->text.y, 656 - cam.y);
+        EXPECT_EQ(shown->text.halign, platform::HAlign::center);
+        EXPECT_EQ(shown->text.font, platform::FontId::fnt_main);
+        EXPECT_EQ(shown->text.colour, platform::c_white);
+        const platform::PathGrid* grid = field::scene_grid(h->world());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->blocked(20, 20)) << "its cell is an obstacle";
+        EXPECT_FALSE(grid->blocked(21, 20));
+
+        const double hp = t->rec.hp_cur, ores = g().ores;
+        platform::Entity* u = h->world().first_named("ukko");
+        ASSERT_NE(u, nullptr);
+        const double ux = u->x, uy = u->y;
+        h->tap(640 - cam.x + 8, 640 - cam.y + 8);
+        h->run(60);
+        EXPECT_EQ(u->x, ux) << "a tap on it walks nowhere";
+        EXPECT_EQ(u->y, uy);
+        EXPECT_EQ(t->rec.hp_cur, hp);
+        EXPECT_EQ(g().ores, ores);
+        EXPECT_EQ(h->world().count<ore_2>(), 1);
+    }
+    make<ore_1>(704, 640);
+    h->world().create("ore_2", 704, 640);
+    EXPECT_EQ(h->world().count<ore_2>(), 1) << "over an ore it removes itself";
+    h->world().create("ore_2", 736, 640);
+    EXPECT_EQ(h->world().count<ore_2>(), 2) << "beside one it stays";
 }
 
 }  // namespace

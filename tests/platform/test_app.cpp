@@ -98,6 +98,30 @@ TEST_F(AppTest, BadClockIsRefused) {
     }
 }
 
+TEST_F(AppTest, AFrameCountMustBeAWholeNumberOfOneOrMore) {
+    const struct {
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"0", "frames must be a whole number of 1 or more"},
+        {"-5", "frames must be a whole number of 1 or more"},
+        {"abc", "frames must be a whole number of 1 or more"},
+        {"1.5", "frames must be a whole number of 1 or more"},
+        {"3x", "frames must be a whole number of 1 or more"},
+        {"''", "frames must be a whole number of 1 or more"},
+        {"-99999999999", "frames must be a whole number of 1 or more"},
+        {"99999999999", "frames must be at most 2147483647"},
+    };
+    for (const auto& c : cases)
+        for (const char* mode : {"--headless ", ""}) {
+            RunResult r =
+                run_game(std::string(mode) + "--frames " + c.value + " --data-dir " + path("d"));
+            EXPECT_NE(r.status, 0) << mode << c.value;
+            EXPECT_EQ(r.output, std::string(c.says) + "\n") << mode << c.value;
+        }
+    EXPECT_EQ(run_game("--headless --frames 1 --data-dir " + path("d")).status, 0);
+}
+
 TEST(Script, ReadsEveryActionAndNamesTheFirstBadLine) {
     auto ok = platform::parse_script(
         "# comment\n\n30 tap 180 320\n31 press 10 10\n40 release 10 10\n41 hold 5 6 12\n50 back\n"

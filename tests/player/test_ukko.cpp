@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "craft/amulet_tome_effects.h"
 #include "field/nodes.h"
@@ -11,6 +13,7 @@
 #include "player/markers.h"
 #include "player/pet_effects.h"
 #include "player/ukko.h"
+#include "scene/room_changer.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
@@ -253,6 +256,36 @@ TEST_F(Player, TheSwingTurnsOncePerHitAndStaysWithinATurn) {
 
 namespace {
 
+// The debug lines beside the player start with the frame rate as the frames really come.
+TEST_F(Player, TheDebugLinesShowTheMeasuredFrameRate) {
+    const struct {
+        const char* what;
+        double seconds_per_frame;  // 0: the headless run's own fixed step
+        const char* shown;
+    } cases[] = {{"headless", 0, "30"}, {"slow", 1.0 / 20, "20"}, {"fast", 1.0 / 60, "60"}};
+    for (const auto& c : cases) {
+        reset();
+        enter(320, 320, {});
+        double now = 0;
+        if (c.seconds_per_frame > 0)
+            h->game().services().frame_rate().set_source([&] {
+                now += c.seconds_per_frame;
+                return now;
+            });
+        h->g().show_fps = 1;
+        h->run(40);
+        const auto& cam = h->world().camera();
+        const platform::RecordingCanvas::Call* first = nullptr;
+        for (const auto& call : h->canvas().calls())
+            if (call.kind == platform::RecordingCanvas::Kind::text &&
+                call.text.x == me()->x + 30 - cam.x && call.text.y == me()->y - 70 - cam.y)
+                first = &call;
+        ASSERT_NE(first, nullptr) << c.what;
+        EXPECT_EQ(first->text.text, c.shown) << c.what;
+        EXPECT_EQ(first->text.font, platform::FontId::fnt_small);
+    }
+}
+
 TEST(PlayerInPlay, AFloorPlacesThePlayerAndADeathGoesBackToTheHub) {
     Harness h;
     h.run(1);
@@ -301,6 +334,70 @@ TEST(PlayerInPlay, TheStairsLeadToTheNextFloorOfTheSameMine) {
     EXPECT_GT(h.count<ore_1>(), 20) << "the next floor is built";
     h.run(40);
     EXPECT_EQ(h.g().cave_floor, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct Descents {
+    int taken = 0;
+    int miscounted = 0;        // descents that did not raise the floor by exactly one
+    int stairs_under_new = 0;  // closed frames with the stairs on the player's new cell
+};
+
+// Takes the stairs again and again from wherever they stand, as a player walking there would.
+Descents descend(Harness& h, int count) {
+    Descents d;
+    h.run(1);
+    h.go(scenes::rm_mine1);
+    h.run(2);
+    for (; d.taken < count; ++d.taken) {
+        auto* stairs = h.world().first_named("stairs_down");
+        auto* u = h.first<ukko>();
+        if (!stairs || !u) break;
+        u->x = stairs->x + 16;
+        u->y = stairs->y + 16;
+        u->path.stop();
+        const double before = h.g().cave_floor;
+        const auto starts = h.world().scene_starts();
+        for (int f = 0; f < 40 && h.world().scene_starts() == starts; ++f) {
+            h.run(1);
+            const auto* changer = h.world().first_named("room_changer");
+            u = h.first<ukko>();
+            if (changer && u && h.world().scene_starts() == starts &&
+                static_cast<const room_changer*>(changer)->yy2 >= 640 &&
+                h.world().at_point_named({"stairs_down"}, u->x, u->y))
+                ++d.stairs_under_new;
+        }
+        if (h.world().scene_starts() == starts || h.g().cave_floor != before + 1) ++d.miscounted;
+    }
+    return d;
+}
+
+// The floor built behind the closed curtain may put the stairs on the player's new cell; the
+// floor count must still rise once per descent. That floor is drawn at random, so a few
+// thousand descents are taken to meet it, over several games side by side.
+TEST(PlayerInPlay, EveryDescentRaisesTheFloorByExactlyOne) {
+    constexpr int kGames = 6, kEach = 500;
+    std::vector<std::unique_ptr<Harness>> games;
+    for (int i = 0; i < kGames; ++i) {
+        Harness::Options opt;
+        opt.seed = uint64_t(i + 1);
+        games.push_back(std::make_unique<Harness>(opt));
+    }
+    std::vector<Descents> results(kGames);
+    std::vector<std::thread> runs;
+    for (int i = 0; i < kGames; ++i)
+        runs.emplace_back([&, i] { results[i] = descend(*games[i], kEach); });
+    for (auto& r : runs) r.join();
+    int met = 0;
+    for (int i = 0; i < kGames; ++i) {
+        EXPECT_EQ(results[i].taken, kEach) << "seed " << i + 1;
+        EXPECT_EQ(results[i].miscounted, 0) << "seed " << i + 1;
+        met += results[i].stairs_under_new;
+    }
+    EXPECT_GT(met, 0) << "no descent met the stairs on the new cell: take more";
 }
 
 }  // namespace

@@ -418,4 +418,36 @@ TEST(TutorialPanel, ATapOnThePanelDoesNotWalkThePlayer) {
     EXPECT_TRUE(p->x != x || p->y != y) << "the same tap walks once the panel has gone";
 }
 
+// The buttons act on the press and may leave the screen before the release: that touch is
+// theirs to its end, however long it is held.
+TEST(TutorialPanel, ATapOnItsButtonsDoesNotWalkThePlayer) {
+    const struct {
+        const char* what;
+        double step, x, y;
+        int held;
+    } cases[] = {
+        {"SKIP", 0, kNoX, kNoY, 0},       {"SKIP at step 10", 10, kNoX, kNoY, 0},
+        {"SKIP held", 4, kNoX, kNoY, 10}, {"BEGIN", 0, kYesX, kYesY, 0},
+        {"NEXT", 5, kYesX, kYesY, 0},     {"NEXT at step 9", 9, kYesX, kYesY, 0},
+    };
+    for (const auto& c : cases) {
+        Tutorial t;
+        t.g().tutorial_level = c.step;
+        t.h.run(1);
+        const platform::Entity* p = t.h.world().first_named("ukko");
+        ASSERT_NE(p, nullptr);
+        const double x = p->x, y = p->y;
+        t.h.hold(c.x, c.y, c.held);
+        EXPECT_NE(t.step(), c.step) << c.what << ": the press acts";
+        t.h.run(30);
+        EXPECT_EQ(p->x, x) << c.what;
+        EXPECT_EQ(p->y, y) << c.what;
+        t.g().tutorial_level = 11;
+        t.h.run(1);
+        t.h.tap(c.x, c.y);
+        t.h.run(30);
+        EXPECT_TRUE(p->x != x || p->y != y) << c.what << ": the next tap there walks";
+    }
+}
+
 }  // namespace

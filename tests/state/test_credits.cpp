@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/game.h"
 #include "scene/game_setup.h"
@@ -84,6 +87,64 @@ TEST(Credits, ThroughTheAgreementTheyWaitForTheAgreeTap) {
     EXPECT_EQ(h.count<intro_texts>(), 1);
     h.run(1);
     EXPECT_EQ(h.count<intro_texts>(), 0);
+}
+
+// Where a recorded text stands on the screen.
+platform::Box text_box(const platform::Canvas& c, const platform::TextDraw& t) {
+    using platform::HAlign;
+    using platform::VAlign;
+    const platform::TextSize size = c.measure(t.font, t.text);
+    const double w = size.w * t.xscale, h = size.h * t.yscale;
+    const double x = t.x - (t.halign == HAlign::center ? w / 2 : t.halign == HAlign::right ? w : 0);
+    const double y = t.y - (t.valign == VAlign::middle   ? h / 2
+                            : t.valign == VAlign::bottom ? h
+                                                         : 0);
+    return {x, y, w, h};
+}
+
+// A returning player walks about the hub while the credits play: the names over the buildings
+// that come up as he nears them are never under a caption.
+TEST(Credits, TheyNeverCoverTheBuildingsNames) {
+    Harness h({.boot = false});
+    std::ofstream(h.data_dir() / "saves.ini") << "[eula]\naccepted=1\n[tutorial]\nlevel=11\n";
+    game::boot(h.game());
+    h.run(1);
+    const auto* c = h.first<intro_texts>();
+    ASSERT_NE(c, nullptr);
+    const std::set<std::string> captions = {c->text_1, c->text_1_2, c->text_2, c->text_3};
+    const std::set<std::string> names = {"Willy's wares", "Amir's Antique", "Adler's Relic Shop",
+                                         "Rusty's Retirement Inc.", "Mayor's House"};
+    // Along the row above the lower buildings, stopping over each one's door: their names
+    // come up as low on the screen as a name can.
+    const struct {
+        int frame;
+        double x, y;
+    } taps[] = {{35, 68, 320}, {140, 300, 320}, {190, 260, 320}};
+    std::set<std::string> seen;
+    for (int frame = 1; frame <= 250; ++frame) {
+        bool tapped = false;
+        for (const auto& t : taps)
+            if (t.frame == frame) {
+                h.tap(t.x, t.y);
+                tapped = true;
+            }
+        if (!tapped) h.run(1);
+        std::vector<platform::Box> lines, labels;
+        for (const auto& call : h.canvas().calls()) {
+            if (call.kind != platform::RecordingCanvas::Kind::text) continue;
+            if (captions.count(call.text.text)) lines.push_back(text_box(h.canvas(), call.text));
+            if (names.count(call.text.text) && call.text.xscale >= 1) {
+                labels.push_back(text_box(h.canvas(), call.text));
+                seen.insert(call.text.text);
+            }
+        }
+        for (const auto& l : labels)
+            for (const auto& b : lines)
+                ASSERT_FALSE(l.overlaps(b)) << "frame " << frame << ": a caption at y " << b.y
+                                            << " covers a name at y " << l.y;
+    }
+    EXPECT_TRUE(seen.count("Adler's Relic Shop") && seen.count("Rusty's Retirement Inc."))
+        << "the walk passes the lower buildings";
 }
 
 }  // namespace
