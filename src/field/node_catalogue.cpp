@@ -60,7 +60,7 @@ struct Call {
     bool special;
 };
 
-constexpr int rm_mine5 = scenes::rm_mine1 + 4;  // the frozen mine
+constexpr int rm_mine5 = scenes::mine(5);  // the frozen mine
 
 // Step 2: the table's values, with the stack rolled by the id's class.
 void table_record(Call& c, double p) {

@@ -318,7 +318,7 @@ void node_base::modifier_smoke() {
 
 bool node_base::enclosed() const {
     int scene = world().scene_index();
-    if (scene == scenes::rm_mine1 + 1 || scene == scenes::rm_forest1 + 1) return false;
+    if (scene == scenes::mine(2) || scene == scenes::forest(2)) return false;
     auto node_at = [&](double px, double py) {
         return field::cell_taken(world(), field::CellKinds::nodes, px, py);
     };

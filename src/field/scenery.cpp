@@ -22,7 +22,7 @@ bool covered(const platform::Entity& e, bool roads_too) {
 }
 
 const char* flower_picture(const platform::World& w) {
-    return w.scene_index() == scenes::rm_forest1 + 1 ? "spr_flower2" : "spr_flower";
+    return w.scene_index() == scenes::forest(2) ? "spr_flower2" : "spr_flower";
 }
 
 // Keepers and counters dress for their own shop; elsewhere they wear their plain look.
@@ -33,7 +33,7 @@ struct Furniture {
 };
 constexpr Furniture kFurniture[] = {
     {scenes::rm_shop1, "spr_shopkeeper1", "spr_table"},
-    {scenes::rm_shop1 + 1, "spr_shopkeeper2", "spr_table2"},
+    {scenes::shop(2), "spr_shopkeeper2", "spr_table2"},
     {scenes::rm_shop4, "spr_shopkeeper4", "spr_table4"},
     {scenes::rm_retire, "spr_shopkeeper_retire", "spr_table_retire"},
 };

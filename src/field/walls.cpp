@@ -78,8 +78,8 @@ void wall::create() {
         image = gate->frame;
     }
     int scene = world().scene_index();
-    if (scene == scenes::rm_mine1 + 3) image = services().random().irandom_range(2, 3);
-    if (scene == scenes::rm_mine1 + 4) image = services().random().irandom_range(4, 5);
+    if (scene == scenes::mine(4)) image = services().random().irandom_range(2, 3);
+    if (scene == scenes::mine(5)) image = services().random().irandom_range(4, 5);
     set_alarm(kKeyTimer, 1);
 
     if (world().at_point_named({"water", "water2"}, x, y) || x < 0 || x > world().width() ||

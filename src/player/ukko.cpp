@@ -366,8 +366,8 @@ double ukko::kind_multiplier(int kind) const {
     double daily_hat = daily ? s.hat_effect_44 : 1;
     double kind_pet = s.pet_effect_total_[5 + kind];
     double deep = 1;
-    if (scene == scenes::rm_mine1 + 11) deep = s.pet_effect_total_[29];
-    if (scene == scenes::rm_mine1 + 12) deep = s.pet_effect_total_[30];
+    if (scene == scenes::mine(12)) deep = s.pet_effect_total_[29];
+    if (scene == scenes::mine(13)) deep = s.pet_effect_total_[30];
     if (scene == scenes::rm_mine14) deep = s.pet_effect_total_[31];
     double shallow =
         s.cave_floor <= s.pet_effect_total_[34] ? 1 + s.pet_effect_total_[34] / 100 : 1;

@@ -58,14 +58,13 @@ void register_play_scenes(platform::World& world) {
     // A floor's player picks its own start cell and the floor moves the stairs.
     const std::vector<platform::Placement> field = {{"ukko", 896, 960}, {"stairs_down", 64, 64}};
     for (int i = 1; i <= 14; ++i)
-        add(world, scenes::rm_mine1 + i - 1, "rm_mine" + std::to_string(i), kFieldW, kFieldH,
+        add(world, scenes::mine(i), "rm_mine" + std::to_string(i), kFieldW, kFieldH,
             pal::stone_dark, field);
     for (int i = 1; i <= 8; ++i)
-        add(world, scenes::rm_forest1 + i - 1, "rm_forest" + std::to_string(i), kFieldW, kFieldH,
+        add(world, scenes::forest(i), "rm_forest" + std::to_string(i), kFieldW, kFieldH,
             pal::leaf_dark, field);
     for (int i = 1; i <= 4; ++i)
-        add(world, scenes::rm_shop1 + i - 1, "rm_shop" + std::to_string(i), kRoomW, kRoomH,
-            pal::wood_dark);
+        add(world, scenes::shop(i), "rm_shop" + std::to_string(i), kRoomW, kRoomH, pal::wood_dark);
     add(world, scenes::rm_retire, "rm_retire", kRoomW, kRoomH, pal::wood_dark);
     add(world, scenes::rm_townhall, "rm_townhall", kRoomW, kRoomH, pal::wood_dark);
 }

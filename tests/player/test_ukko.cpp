@@ -256,7 +256,7 @@ namespace {
 TEST(PlayerInPlay, AFloorPlacesThePlayerAndADeathGoesBackToTheHub) {
     Harness h;
     h.run(1);
-    h.go(scenes::rm_mine1 + 9);
+    h.go(scenes::mine(10));
     auto* u = h.first<ukko>();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(std::fmod(u->x, 32), 0);
@@ -278,7 +278,7 @@ namespace {
 TEST(PlayerInPlay, TheStairsLeadToTheNextFloorOfTheSameMine) {
     Harness h;
     h.run(1);
-    const int mine = scenes::rm_mine1 + 2;
+    const int mine = scenes::mine(3);
     h.go(mine);
     h.run(2);
     EXPECT_EQ(h.g().cave_floor, 1);
