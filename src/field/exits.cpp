@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "field/geometry.h"
 #include "platform/game.h"
 #include "state/scene_ids.h"
 
@@ -61,7 +62,7 @@ void arrow(platform::Entity& e, const char* sprite, double scale) {
     e.sprite_index = e.game().sprites().find(sprite);
     e.image_xscale = e.image_yscale = scale;
     e.image_speed = 0.5;
-    e.depth = 1920 - e.y;
+    e.depth = field::row_depth(e.y);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void arrow(platform::Entity& e, const char* sprite, double scale) {
 void stairs_down::create() {
     image_xscale = image_yscale = 4;
     image_speed = 0.2;
-    depth = 1920 - y;
+    depth = field::row_depth(y);
     if (sprite_index == platform::kNoSprite)
         sprite_index = game().sprites().find("spr_stairs_down");
 }
@@ -86,7 +87,7 @@ void entrance_base::setup(const char* sprite, double scale, double anim, bool sh
     sprite_index = game().sprites().find(sprite);
     image_xscale = image_yscale = scale;
     image_speed = anim;
-    depth = 1920 - y + 1;  // one step behind field entities of its row
+    depth = field::row_depth(y) + 1;  // one step behind field entities of its row
     visible = shown;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "field/cell_index.h"
+#include "field/geometry.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
@@ -14,8 +15,6 @@
 namespace field {
 
 namespace {
-
-constexpr int kCell = 32;
 
 bool mine_or_forest(int scene) {
     return scenes::mine_number(scene) || scenes::forest_number(scene);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/cell_index.h"
+#include "field/geometry.h"
 #include "field/node_catalogue.h"
 #include "field/path_obstacles.h"
 #include "field/rarity.h"
@@ -112,7 +113,7 @@ void node_base::begin(int) {
     mask_index = game().sprites().find("spr_wall_default_");
     image_xscale = image_yscale = kRest;
     image_speed = 0.2;
-    depth = 1920 - y;
+    depth = field::row_depth(y);
     rec.ore_id = rec.tree_id = rec.enemy_id = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "field/walls.h"
 
+#include "field/geometry.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "state/game_state.h"
@@ -65,7 +66,7 @@ void wall::create() {
     image = 0;
     mask_index = sprites.find("spr_wall_default_");
     field::walls(*this);
-    depth = 1920 - y;
+    depth = field::row_depth(y);
 
     const Gate* gate = nullptr;
     for (const Gate& gt : kGates)

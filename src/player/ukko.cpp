@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "field/floor.h"
+#include "field/geometry.h"
 #include "field/nodes.h"
 #include "field/path_obstacles.h"
 #include "field/walls.h"
@@ -28,7 +29,7 @@ bool owned(double level) {
 }
 
 double corner(double v) {
-    return 32 * std::floor(v / 32);
+    return field::kCell * std::floor(v / field::kCell);
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ void ukko::create() {
     int scene = world().scene_index();
     if (scenes::is_mine(scene) || scenes::is_forest(scene)) {
         auto& rnd = services().random();
-        x = corner(rnd.irandom_range(64, 1728));
-        y = corner(rnd.irandom_range(64, 1856));
+        x = corner(rnd.irandom_range(field::kStartMinX, field::kStartMaxX));
+        y = corner(rnd.irandom_range(field::kStartMinY, field::kStartMaxY));
         s.ukkox = x;
         s.ukkoy = y;
     }
@@ -115,7 +116,7 @@ void ukko::create() {
         auto* tool = world().create<ase>(x, y);
         tool->image_xscale = tool->image_yscale = tool->xscaleorig = 3;
     }
-    depth = 1921 - y;
+    depth = field::row_depth(y) + 1;
     world().camera().centre_on(x, y, world().width(), world().height());
 }
 
@@ -187,7 +188,7 @@ void ukko::upkeep() {
             4 * (owned(s.shop1_item_level_[22]) + owned(s.shop1_item_level_[23]) +
                  owned(s.shop1_item_level_[24])) +
             s.hat_effect_40 + s.tome_effect_AD_bonus + s.pet_effect_total_[32];
-    depth = 1921 - y;
+    depth = field::row_depth(y) + 1;
     s.mov_speed = s.mov_speed_base + 0.5 * owned(s.shop1_item_level_[9]) +
                   1 * owned(s.shop1_item_level_[10]) + 1.5 * owned(s.shop3_item_level_[12]) +
                   s.hat_effect_35;
@@ -469,8 +470,8 @@ void ukko::take_stairs() {
     GameState& s = g();
     stairs_visited = 0;
     auto& rnd = services().random();
-    x = corner(rnd.irandom_range(64, 1728));
-    y = corner(rnd.irandom_range(64, 1856));
+    x = corner(rnd.irandom_range(field::kStartMinX, field::kStartMaxX));
+    y = corner(rnd.irandom_range(field::kStartMinY, field::kStartMaxY));
     path.stop();
     s.ukkox = x;
     s.ukkoy = y;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/palette.h"
+#include "field/geometry.h"
 #include "field/layouts.h"
 #include "scene/hud.h"
 #include "scene/rm_main_controller.h"
@@ -17,8 +18,8 @@ namespace {
 
 // Mines and forests use the cell corners 0-1760 by 0-1888; the hub reaches further east
 // for the research grounds; a building is one screen.
-constexpr int kFieldW = 1792, kFieldH = 1920;
-constexpr int kHubW = 3072, kHubH = 1920;
+constexpr int kFieldW = field::kFieldWidth, kFieldH = field::kFieldHeight;
+constexpr int kHubW = field::kHubWidth, kHubH = field::kHubHeight;
 constexpr int kRoomW = 360, kRoomH = 640;
 
 void add(platform::World& world, int index, std::string name, int w, int h, int background,
