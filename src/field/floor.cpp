@@ -10,6 +10,7 @@
 #include "platform/game.h"
 #include "scene/hooks.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/scene_ids.h"
 
 namespace field {
@@ -75,8 +76,11 @@ class FloorBuilder {
         g_.strange_area_2 = 0;
         bool eligible = scenes::mine_number(scene_) ||
                         (scenes::forest_number(scene_) && scenes::forest_number(scene_) <= 5);
-        if (g_.shop2_item_level_[33] >= 1 && eligible && d100() <= 20) g_.strange_area = 1;
-        double t = g_.pet_effect_total_[38] + g_.pet_effect_total_[39];
+        if (g_.shop2_item_level_[item::shop2::atlas_of_the_explorer] >= 1 && eligible &&
+            d100() <= 20)
+            g_.strange_area = 1;
+        double t = g_.pet_effect_total_[pets::stranger_places] +
+                   g_.pet_effect_total_[pets::stranger_places_2];
         if (t > 0 && g_.strange_area == 0 && eligible && d100() <= t) g_.strange_area_2 = 1;
     }
 

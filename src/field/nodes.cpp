@@ -12,6 +12,7 @@
 #include "platform/game.h"
 #include "player/popups.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
 
@@ -77,7 +78,7 @@ const FamilyTerms& terms(Family f) {
                                  &GameState::ukko_material_dig_effect,
                                  &GameState::amulet_effect_more_ores,
                                  &GameState::tome_effect_more_ores,
-                                 1,
+                                 pets::more_ores,
                                  1,
                                  &GameState::collected_ore_,
                                  &GameState::depleted_ore_total};
@@ -85,7 +86,7 @@ const FamilyTerms& terms(Family f) {
                                   &GameState::ukko_material_lumber_effect,
                                   &GameState::amulet_effect_more_lumber,
                                   &GameState::tome_effect_more_lumber,
-                                  2,
+                                  pets::more_lumber,
                                   2,
                                   &GameState::collected_tree_,
                                   &GameState::depleted_tree_total};
@@ -93,7 +94,7 @@ const FamilyTerms& terms(Family f) {
                                    &GameState::ukko_material_attack_effect,
                                    &GameState::amulet_effect_more_leather,
                                    &GameState::tome_effect_more_leather,
-                                   3,
+                                   pets::more_leather,
                                    3,
                                    &GameState::collected_enemy_,
                                    &GameState::depleted_enemy_total};
@@ -190,7 +191,7 @@ void node_base::guardian_refill() {
         rec.hp_cur = rec.hp_max;
         return;
     }
-    if (++hp_timer_cur >= hp_timer_max * g().pet_effect_total_[25]) {
+    if (++hp_timer_cur >= hp_timer_max * g().pet_effect_total_[pets::guard_timer]) {
         hp_timer_cur = 0;
         rec.hp_cur = rec.hp_max;
     }
@@ -199,10 +200,11 @@ void node_base::guardian_refill() {
 double node_base::reward() const {
     const GameState& s = g();
     const FamilyTerms& t = terms(family_);
-    double f33 = s.cave_floor <= s.pet_effect_total_[33] ? 1 + s.pet_effect_total_[33] / 100 : 1;
+    const double floors = s.pet_effect_total_[pets::early_floor_rewards];
+    double early = s.cave_floor <= floors ? 1 + floors / 100 : 1;
     double m = (1 + (s.*t.tome_more - 1) + (s.*t.amulet_more - 1) + (s.tome_effect_more_all - 1) +
                 (s.amulet_effect_more_all - 1)) *
-               s.pet_effect_total_[t.pet] * s.pet_effect_total_[4] * f33;
+               s.pet_effect_total_[t.pet] * s.pet_effect_total_[pets::more_of_all] * early;
     double p = s.*t.wood + s.legacy_amount_effect;
     return std::floor(m * rec.worth * (p / 100 + 1));
 }
@@ -279,7 +281,8 @@ void node_base::stack_gone() {
         if (rec.mod_id == 1) s.sizeable_enemies_killed += 1;
         if (rec.mod_id == 2) s.rich_enemies_killed += 1;
         if (rec.mod_id == 3) s.legendary_enemies_killed += 1;
-        if (kind_id() == 1008 && s.shop3_item_level_[33] >= 1) s.au_guardian_killed = 1;
+        if (kind_id() == 1008 && s.shop3_item_level_[item::shop3::and_stay_dead] >= 1)
+            s.au_guardian_killed = 1;
     }
     s.*terms(family_).depleted += 1;
     remove_node();
@@ -296,7 +299,7 @@ void node_base::feed_pet() {
     if (diet == terms(family_).diet)
         xp = rec.xp_worth;
     else if (diet == 4 && legendary())
-        xp = std::floor(rec.xp_worth * s.pet_effect_total_[36]);
+        xp = std::floor(rec.xp_worth * s.pet_effect_total_[pets::fabuvore_xp]);
     else
         return;
     double px = x, py = y;
