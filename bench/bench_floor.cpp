@@ -20,7 +20,7 @@ void BM_MineFloor(benchmark::State& state) {
     platform::NullCanvas none(game->sprites(), game->fonts());
     game->frame({}, none);
     platform::SceneDef s;
-    s.index = scenes::rm_mine1 + 6;
+    s.index = scenes::mine(7);
     s.width = 1792;
     s.height = 1920;
     s.placements = {{"stairs_down", 64, 64}};

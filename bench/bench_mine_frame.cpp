@@ -20,7 +20,7 @@ void BM_MineFrameWithPlayerAtWork(benchmark::State& state) {
     game::boot(*game);
     platform::RecordingCanvas canvas(game->sprites(), game->fonts());
     game->frame({}, canvas);
-    game->world().start_scene(scenes::rm_mine1 + 6);
+    game->world().start_scene(scenes::mine(7));
     int frame = 0;
     for (auto _ : state) {
         // Every 60 frames, tap the ore nearest to the player.

@@ -9,6 +9,7 @@
 #include "platform/world.h"
 #include "scene/hooks.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/saved_indices.h"
 
 namespace craft {
@@ -94,7 +95,7 @@ const Kind kAmulet = {
       {&G::amulet_enchant_, &G::amulet_enchant_rarity_, &G::amulet_enchant_effect,
        &G::amulet_desc_enchant}}},
     &G::amulet_desc_,
-    27,
+    pets::amulet_bonus,
     amulet_value,
     {nullptr,
      &G::amulet_effect_more_ores,
@@ -127,7 +128,7 @@ const Kind kTome = {
       {&G::tome_enchant_, &G::tome_enchant_rarity_, &G::tome_enchant_effect,
        &G::tome_desc_enchant}}},
     &G::tome_desc_,
-    37,
+    pets::tome_bonus,
     tome_value,
     {nullptr,
      &G::tome_effect_more_ores,

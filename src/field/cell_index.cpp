@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "field/geometry.h"
 #include "platform/game.h"
 
 namespace field {
@@ -34,14 +35,15 @@ const CellIndex& index_of(const platform::World& w) {
 }  // namespace
 
 int64_t cell_key(double x, double y) {
-    return (int64_t(std::floor(y / 32)) << 32) ^ int64_t(uint32_t(int32_t(std::floor(x / 32))));
+    return (int64_t(std::floor(y / kCell)) << 32) ^
+           int64_t(uint32_t(int32_t(std::floor(x / kCell))));
 }
 
 void add_covered_cells(std::unordered_set<int64_t>& cells, const platform::Entity& e) {
     platform::Box b = e.bbox();
     if (b.empty()) return;
-    for (double cx = std::ceil(b.x / 32) * 32; cx < b.x + b.w; cx += 32)
-        for (double cy = std::ceil(b.y / 32) * 32; cy < b.y + b.h; cy += 32)
+    for (double cx = std::ceil(b.x / kCell) * kCell; cx < b.x + b.w; cx += kCell)
+        for (double cy = std::ceil(b.y / kCell) * kCell; cy < b.y + b.h; cy += kCell)
             cells.insert(cell_key(cx, cy));
 }
 

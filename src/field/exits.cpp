@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "field/geometry.h"
 #include "platform/game.h"
 #include "state/scene_ids.h"
 
@@ -17,31 +18,31 @@ struct EntranceInfo {
 // Every entrance: its picture and where standing on it leads.
 const std::array<EntranceInfo, 33> kEntrances = {{
     {"entrance_mine_1", "spr_entrance_mine", 0.2, scenes::rm_mine1},
-    {"entrance_mine_2", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 1},
-    {"entrance_mine_3", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 2},
-    {"entrance_mine_4", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 3},
-    {"entrance_mine_5", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 4},
-    {"entrance_mine_6", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 5},
-    {"entrance_mine_7", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 6},
-    {"entrance_mine_8", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 7},
-    {"entrance_mine_9", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 8},
-    {"entrance_mine_10", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 9},
-    {"entrance_mine_11", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 10},
-    {"entrance_mine_12", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 11},
-    {"entrance_mine_13", "spr_entrance_mine", 0.2, scenes::rm_mine1 + 12},
+    {"entrance_mine_2", "spr_entrance_mine", 0.2, scenes::mine(2)},
+    {"entrance_mine_3", "spr_entrance_mine", 0.2, scenes::mine(3)},
+    {"entrance_mine_4", "spr_entrance_mine", 0.2, scenes::mine(4)},
+    {"entrance_mine_5", "spr_entrance_mine", 0.2, scenes::mine(5)},
+    {"entrance_mine_6", "spr_entrance_mine", 0.2, scenes::mine(6)},
+    {"entrance_mine_7", "spr_entrance_mine", 0.2, scenes::mine(7)},
+    {"entrance_mine_8", "spr_entrance_mine", 0.2, scenes::mine(8)},
+    {"entrance_mine_9", "spr_entrance_mine", 0.2, scenes::mine(9)},
+    {"entrance_mine_10", "spr_entrance_mine", 0.2, scenes::mine(10)},
+    {"entrance_mine_11", "spr_entrance_mine", 0.2, scenes::mine(11)},
+    {"entrance_mine_12", "spr_entrance_mine", 0.2, scenes::mine(12)},
+    {"entrance_mine_13", "spr_entrance_mine", 0.2, scenes::mine(13)},
     {"entrance_mine_14", "spr_entrance_mine", 0.2, scenes::rm_mine14},
     {"entrance_forest_1", "spr_entrance", 1, scenes::rm_forest1},
-    {"entrance_forest_2", "spr_entrance", 1, scenes::rm_forest1 + 1},
-    {"entrance_forest_3", "spr_entrance", 1, scenes::rm_forest1 + 2},
-    {"entrance_forest_4", "spr_entrance", 1, scenes::rm_forest1 + 3},
-    {"entrance_forest_5", "spr_entrance", 1, scenes::rm_forest1 + 4},
-    {"entrance_forest_6", "spr_entrance", 1, scenes::rm_forest1 + 5},
-    {"entrance_forest_7", "spr_entrance", 1, scenes::rm_forest1 + 6},
+    {"entrance_forest_2", "spr_entrance", 1, scenes::forest(2)},
+    {"entrance_forest_3", "spr_entrance", 1, scenes::forest(3)},
+    {"entrance_forest_4", "spr_entrance", 1, scenes::forest(4)},
+    {"entrance_forest_5", "spr_entrance", 1, scenes::forest(5)},
+    {"entrance_forest_6", "spr_entrance", 1, scenes::forest(6)},
+    {"entrance_forest_7", "spr_entrance", 1, scenes::forest(7)},
     {"entrance_forest_8", "spr_entrance", 1, scenes::rm_forest8},
     {"entrance_DAILY", "spr_entrance_daily", 0.2, scenes::rm_mine_DAILY},
     {"entrance_shop", "spr_entrance_door", 0, scenes::rm_shop1},
-    {"entrance_shop2", "spr_entrance_door", 0, scenes::rm_shop1 + 1},
-    {"entrance_shop3", "spr_entrance_door", 0, scenes::rm_shop1 + 2},
+    {"entrance_shop2", "spr_entrance_door", 0, scenes::shop(2)},
+    {"entrance_shop3", "spr_entrance_door", 0, scenes::shop(3)},
     {"entrance_shop4", "spr_entrance_door", 0, scenes::rm_shop4},
     {"entrance_retire", "spr_entrance_door", 0, scenes::rm_retire},
     {"entrance_townhall", "spr_entrance_door", 0, scenes::rm_townhall},
@@ -61,7 +62,7 @@ void arrow(platform::Entity& e, const char* sprite, double scale) {
     e.sprite_index = e.game().sprites().find(sprite);
     e.image_xscale = e.image_yscale = scale;
     e.image_speed = 0.5;
-    e.depth = 1920 - e.y;
+    e.depth = field::row_depth(e.y);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void arrow(platform::Entity& e, const char* sprite, double scale) {
 void stairs_down::create() {
     image_xscale = image_yscale = 4;
     image_speed = 0.2;
-    depth = 1920 - y;
+    depth = field::row_depth(y);
     if (sprite_index == platform::kNoSprite)
         sprite_index = game().sprites().find("spr_stairs_down");
 }
@@ -86,7 +87,7 @@ void entrance_base::setup(const char* sprite, double scale, double anim, bool sh
     sprite_index = game().sprites().find(sprite);
     image_xscale = image_yscale = scale;
     image_speed = anim;
-    depth = 1920 - y + 1;  // one step behind field entities of its row
+    depth = field::row_depth(y) + 1;  // one step behind field entities of its row
     visible = shown;
 }
 

@@ -5,26 +5,20 @@
 #include <utility>
 
 #include "field/cell_index.h"
+#include "field/geometry.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/scene_ids.h"
 
 namespace field {
 
 namespace {
 
-constexpr int kCell = 32;
-
-int mine_no(int scene) {
-    return scenes::is_mine(scene) ? scene - scenes::rm_mine1 + 1 : 0;
-}
-int forest_no(int scene) {
-    return scenes::is_forest(scene) ? scene - scenes::rm_forest1 + 1 : 0;
-}
 bool mine_or_forest(int scene) {
-    return mine_no(scene) || forest_no(scene);
+    return scenes::mine_number(scene) || scenes::forest_number(scene);
 }
 
 // Which cell corners something already covers, kept up to date while the floor is built so
@@ -80,9 +74,13 @@ class FloorBuilder {
     void strange_rolls() {
         g_.strange_area = 0;
         g_.strange_area_2 = 0;
-        bool eligible = mine_no(scene_) || (forest_no(scene_) && forest_no(scene_) <= 5);
-        if (g_.shop2_item_level_[33] >= 1 && eligible && d100() <= 20) g_.strange_area = 1;
-        double t = g_.pet_effect_total_[38] + g_.pet_effect_total_[39];
+        bool eligible = scenes::mine_number(scene_) ||
+                        (scenes::forest_number(scene_) && scenes::forest_number(scene_) <= 5);
+        if (g_.shop2_item_level_[item::shop2::atlas_of_the_explorer] >= 1 && eligible &&
+            d100() <= 20)
+            g_.strange_area = 1;
+        double t = g_.pet_effect_total_[pets::stranger_places] +
+                   g_.pet_effect_total_[pets::stranger_places_2];
         if (t > 0 && g_.strange_area == 0 && eligible && d100() <= t) g_.strange_area_2 = 1;
     }
 
@@ -116,11 +114,11 @@ class FloorBuilder {
     }
 
     void decorations() {
-        int m = mine_no(scene_);
+        int m = scenes::mine_number(scene_);
         if (scene_ == scenes::rm_main) {
             decorate(250, "flower", 0, 2305, 0, 1888);
             decorate(30, "flower_research", 2337, w_.width() - 32, 0, 1888);
-        } else if (forest_no(scene_)) {
+        } else if (scenes::forest_number(scene_)) {
             decorate(200, "flower", 0, 1760, 0, 1888);
         } else if (m >= 1 && m <= 8) {
             decorate(200, "flower_cave", 0, 1760, 0, 1888);
@@ -135,7 +133,7 @@ class FloorBuilder {
         auto stairs = w_.all_named({"stairs_down"});
         if (stairs.empty()) return;
         platform::Entity* s = stairs.front();
-        if (mine_no(scene_)) {
+        if (scenes::mine_number(scene_)) {
             s->x = coord(96, 1664);
         } else {
             s->x = rnd_.irandom_range(0, 1) ? 1760 : 0;
@@ -150,7 +148,7 @@ class FloorBuilder {
     enum class Content { ore, tree, enemy, ore_cluster, tree_cluster };
 
     Content content(int d) const {
-        int m = mine_no(scene_), f = forest_no(scene_);
+        int m = scenes::mine_number(scene_), f = scenes::forest_number(scene_);
         if (d >= 81) return Content::enemy;
         if (m == 2) return Content::ore_cluster;
         if (f == 2) return Content::tree_cluster;
@@ -177,7 +175,7 @@ class FloorBuilder {
     }
 
     void node_tries() {
-        int m = mine_no(scene_), f = forest_no(scene_);
+        int m = scenes::mine_number(scene_), f = scenes::forest_number(scene_);
         bool clusters = m == 2 || f == 2;
         int tries = clusters ? 150 : 350;
         int lo = clusters ? 32 : 0, x_hi = clusters ? 1728 : 1760, y_hi = clusters ? 1856 : 1888;
@@ -237,7 +235,7 @@ class FloorBuilder {
         } else if (buildings) {
             for (platform::Entity* e : w_.all_named({"entrance_exit_shops"}))
                 arrow_on(*e, "entrance_arrow_down");
-        } else if (mine_no(scene_)) {
+        } else if (scenes::mine_number(scene_)) {
             arrow_on(*stairs.front(), "entrance_arrow_top");
         } else {
             platform::Entity& s = *stairs.front();

@@ -4,8 +4,6 @@ namespace field {
 
 namespace {
 
-constexpr double kCell = 32;
-
 // The ground. Which ore, tree or enemy stands where follows from the node rules: the ores and
 // trees beside an entrance show what lies beyond it, the enemies by the entrances are their
 // guardians (or, at the keyed mines and forests, stand in only for the other universe's run).

@@ -2,15 +2,15 @@
 #include <string_view>
 #include <vector>
 
+#include "field/geometry.h"
 #include "platform/scene.h"
 
 // The hub `rm_main`: the town in the west under the mines' cliff, with the forests beyond its
 // south wall, and the walled research grounds in the east behind the research centre's gate.
 namespace field {
 
-inline constexpr int kHubColumns = 96, kHubRows = 60;  // 32-pixel cells: 3072 x 1920
 // The player's place on the town square whenever nothing else places it.
-inline constexpr double kHubStartX = 30 * 32 + 16, kHubStartY = 26 * 32 + 16;
+inline constexpr double kHubStartX = 30 * kCell + 16, kHubStartY = 26 * kCell + 16;
 
 // The hub's ground, one letter per cell, row by row from the top; the legend is in the source.
 const std::vector<std::string_view>& hub_ground();

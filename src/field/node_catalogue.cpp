@@ -5,6 +5,7 @@
 
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/scene_ids.h"
 
 namespace field {
@@ -28,13 +29,13 @@ struct FamilyInputs {
 FamilyInputs inputs_of(Family f, const GameState& g) {
     switch (f) {
         case Family::ore:
-            return {g.premium_oreamountperclaim_effect, 4};
+            return {g.premium_oreamountperclaim_effect, item::shop4::weightened_pickaxe};
         case Family::tree:
-            return {g.premium_lumberamountperclaim_effect, 5};
+            return {g.premium_lumberamountperclaim_effect, item::shop4::weightened_axe};
         case Family::enemy:
             break;
     }
-    return {g.premium_leatheramountperclaim_effect, 6};
+    return {g.premium_leatheramountperclaim_effect, item::shop4::weightened_sword};
 }
 
 int kind_of(const NodeRecord& n, Family f) {
@@ -60,7 +61,7 @@ struct Call {
     bool special;
 };
 
-constexpr int rm_mine5 = scenes::rm_mine1 + 4;  // the frozen mine
+constexpr int rm_mine5 = scenes::mine(5);  // the frozen mine
 
 // Step 2: the table's values, with the stack rolled by the id's class.
 void table_record(Call& c, double p) {
@@ -103,11 +104,11 @@ void roll_modifier(Call& c) {
     NodeRecord& n = c.n;
     n.mod_id = 0;
     const int d = c.rng.irandom_range(1, 100);
-    const double chance = 3 * c.g.hat_effect_42 * 3 * c.g.pet_effect_total_[26];
+    const double chance = 3 * c.g.hat_effect_42 * 3 * c.g.pet_effect_total_[pets::mod_chance];
     if (d <= chance && !c.special) {
         const int m = c.rng.irandom_range(1, 3);
         // Treasure maps II, III and IV unlock SIZEABLE, RICH and LEGENDARY.
-        if (owns(c.g.shop2_item_level_, 28 + m)) n.mod_id = m;
+        if (owns(c.g.shop2_item_level_, item::shop2::treasure_map_2 + m - 1)) n.mod_id = m;
     }
     static constexpr std::string_view kPrefix[] = {"", "SIZEABLE ", "RICH ", "LEGENDARY "};
     n.name.insert(0, kPrefix[n.mod_id]);
@@ -134,7 +135,7 @@ void apply_place(Call& c) {
         const double level = c.g.shop4_item_level_[inputs_of(c.family, c.g).weight_item];
         n.worth *= 1 + level * 20 / 100;
     }
-    if (owns(c.g.shop2_item_level_, 24) && c.kind == 1) n.amount = 1;  // the frightening mask
+    if (owns(c.g.shop2_item_level_, item::shop2::frightening_mask) && c.kind == 1) n.amount = 1;
 }
 
 // Step 11.
@@ -154,7 +155,7 @@ void pet_xp(Call& c) {
     if (c.special) return;
     const double chars = double(state::number_text(n.worth).size());
     const double big_stack = n.amount > 60 ? std::floor((n.amount - 60) / 10) : 0;
-    const double encyclopedia = c.g.shop3_item_level_[35] >= 1 ? 1.5 : 1;
+    const double encyclopedia = c.g.shop3_item_level_[item::shop3::pet_encyclopedia] >= 1 ? 1.5 : 1;
     n.xp_worth = std::floor((chars + big_stack) * encyclopedia);
 }
 
@@ -166,9 +167,9 @@ void amber_barrel(Call& c) {
     n.sprite = "spr_amber_barrel";
     n.hp_max = n.hp_cur = 100;
     n.worth = c.rng.choose({2.0, 3.0});
-    if (c.g.shop3_item_level_[36] >= 1) n.worth *= 2;                            // Amber Tome
-    if (owns(c.g.shop2_item_level_, 13)) n.worth *= 2;                           // Amber Statue
-    n.amount = owns(c.g.shop2_item_level_, 14) ? c.rng.irandom_range(1, 3) : 1;  // Amber Eye
+    if (c.g.shop3_item_level_[item::shop3::amber_tome] >= 1) n.worth *= 2;
+    if (owns(c.g.shop2_item_level_, item::shop2::amber_statue)) n.worth *= 2;
+    n.amount = owns(c.g.shop2_item_level_, item::shop2::amber_eye) ? c.rng.irandom_range(1, 3) : 1;
     n.dmg = 0;
     n.atk_cur = 0;
     n.atk_max = 999999;
@@ -181,7 +182,7 @@ void finish(Call& c) {
     NodeRecord& n = c.n;
     n.hp_cur = n.hp_max;
     if (c.daily) {
-        const double pet21 = c.g.pet_effect_total_[21];
+        const double pet21 = c.g.pet_effect_total_[pets::daily_mine_node_hp];
         if (pet21 > 0) {  // a total not yet computed must not make a node unbreakable
             n.hp_cur /= pet21;
             n.hp_max /= pet21;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/cell_index.h"
+#include "field/geometry.h"
 #include "field/node_catalogue.h"
 #include "field/ore_2.h"
 #include "field/path_obstacles.h"
@@ -12,6 +13,7 @@
 #include "platform/game.h"
 #include "player/popups.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
 
@@ -77,7 +79,7 @@ const FamilyTerms& terms(Family f) {
                                  &GameState::ukko_material_dig_effect,
                                  &GameState::amulet_effect_more_ores,
                                  &GameState::tome_effect_more_ores,
-                                 1,
+                                 pets::more_ores,
                                  1,
                                  &GameState::collected_ore_,
                                  &GameState::depleted_ore_total};
@@ -85,7 +87,7 @@ const FamilyTerms& terms(Family f) {
                                   &GameState::ukko_material_lumber_effect,
                                   &GameState::amulet_effect_more_lumber,
                                   &GameState::tome_effect_more_lumber,
-                                  2,
+                                  pets::more_lumber,
                                   2,
                                   &GameState::collected_tree_,
                                   &GameState::depleted_tree_total};
@@ -93,7 +95,7 @@ const FamilyTerms& terms(Family f) {
                                    &GameState::ukko_material_attack_effect,
                                    &GameState::amulet_effect_more_leather,
                                    &GameState::tome_effect_more_leather,
-                                   3,
+                                   pets::more_leather,
                                    3,
                                    &GameState::collected_enemy_,
                                    &GameState::depleted_enemy_total};
@@ -113,7 +115,7 @@ void node_base::begin(int) {
     mask_index = game().sprites().find("spr_wall_default_");
     image_xscale = image_yscale = kRest;
     image_speed = 0.2;
-    depth = 1920 - y;
+    depth = field::row_depth(y);
     rec.ore_id = rec.tree_id = rec.enemy_id = 0;
 }
 
@@ -190,7 +192,7 @@ void node_base::guardian_refill() {
         rec.hp_cur = rec.hp_max;
         return;
     }
-    if (++hp_timer_cur >= hp_timer_max * g().pet_effect_total_[25]) {
+    if (++hp_timer_cur >= hp_timer_max * g().pet_effect_total_[pets::guard_timer]) {
         hp_timer_cur = 0;
         rec.hp_cur = rec.hp_max;
     }
@@ -199,10 +201,11 @@ void node_base::guardian_refill() {
 double node_base::reward() const {
     const GameState& s = g();
     const FamilyTerms& t = terms(family_);
-    double f33 = s.cave_floor <= s.pet_effect_total_[33] ? 1 + s.pet_effect_total_[33] / 100 : 1;
+    const double floors = s.pet_effect_total_[pets::early_floor_rewards];
+    double early = s.cave_floor <= floors ? 1 + floors / 100 : 1;
     double m = (1 + (s.*t.tome_more - 1) + (s.*t.amulet_more - 1) + (s.tome_effect_more_all - 1) +
                 (s.amulet_effect_more_all - 1)) *
-               s.pet_effect_total_[t.pet] * s.pet_effect_total_[4] * f33;
+               s.pet_effect_total_[t.pet] * s.pet_effect_total_[pets::more_of_all] * early;
     double p = s.*t.wood + s.legacy_amount_effect;
     return std::floor(m * rec.worth * (p / 100 + 1));
 }
@@ -279,7 +282,8 @@ void node_base::stack_gone() {
         if (rec.mod_id == 1) s.sizeable_enemies_killed += 1;
         if (rec.mod_id == 2) s.rich_enemies_killed += 1;
         if (rec.mod_id == 3) s.legendary_enemies_killed += 1;
-        if (kind_id() == 1008 && s.shop3_item_level_[33] >= 1) s.au_guardian_killed = 1;
+        if (kind_id() == 1008 && s.shop3_item_level_[item::shop3::and_stay_dead] >= 1)
+            s.au_guardian_killed = 1;
     }
     s.*terms(family_).depleted += 1;
     remove_node();
@@ -296,7 +300,7 @@ void node_base::feed_pet() {
     if (diet == terms(family_).diet)
         xp = rec.xp_worth;
     else if (diet == 4 && legendary())
-        xp = std::floor(rec.xp_worth * s.pet_effect_total_[36]);
+        xp = std::floor(rec.xp_worth * s.pet_effect_total_[pets::fabuvore_xp]);
     else
         return;
     double px = x, py = y;
@@ -319,7 +323,7 @@ void node_base::modifier_smoke() {
 
 bool node_base::enclosed() const {
     int scene = world().scene_index();
-    if (scene == scenes::rm_mine1 + 1 || scene == scenes::rm_forest1 + 1) return false;
+    if (scene == scenes::mine(2) || scene == scenes::forest(2)) return false;
     auto node_at = [&](double px, double py) {
         return field::cell_taken(world(), field::CellKinds::nodes, px, py);
     };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "field/geometry.h"
 #include "platform/game.h"
 
 namespace field {
@@ -22,7 +23,7 @@ void mark(platform::PathGrid& grid, platform::World& world,
 
 platform::PathGrid& make_scene_grid(platform::World& world) {
     auto& holder = world.game().extension<SceneGrid>();
-    holder.grid = std::make_unique<platform::PathGrid>(world.width(), world.height(), 32);
+    holder.grid = std::make_unique<platform::PathGrid>(world.width(), world.height(), kCell);
     return *holder.grid;
 }
 

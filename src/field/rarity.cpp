@@ -53,29 +53,22 @@ int lookup(std::span<const Row> rows, int roll) {
     return rows.back().id;
 }
 
-int mine_number(int scene) {
-    return scene - scenes::rm_mine1 + 1;
-}
-int forest_number(int scene) {
-    return scene - scenes::rm_forest1 + 1;
-}
-
 }  // namespace
 
 int rarity_table(Family family, int scene) {
     if (scenes::is_mine(scene)) {
-        int n = mine_number(scene);
+        int n = scenes::mine_number(scene);
         return family == Family::tree && n <= 5 ? 1 : n;
     }
     if (scenes::is_forest(scene)) {
-        int n = forest_number(scene);
+        int n = scenes::forest_number(scene);
         return family == Family::ore || n >= 6 ? 1 : n;
     }
     return 1;
 }
 
 RollRange rarity_roll_range(Family family, int scene) {
-    if (scenes::is_mine(scene) && mine_number(scene) >= 12) return {1, 10000};
+    if (scenes::is_mine(scene) && scenes::mine_number(scene) >= 12) return {1, 10000};
     // Ores away from the mines roll from 0, one value more than the others.
     if (family == Family::ore && !scenes::is_mine(scene)) return {0, 1000};
     return {1, 1000};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "field/cell_index.h"
+#include "field/geometry.h"
 #include "field/particles.h"
 #include "platform/game.h"
 #include "state/scene_ids.h"
@@ -22,7 +23,7 @@ bool covered(const platform::Entity& e, bool roads_too) {
 }
 
 const char* flower_picture(const platform::World& w) {
-    return w.scene_index() == scenes::rm_forest1 + 1 ? "spr_flower2" : "spr_flower";
+    return w.scene_index() == scenes::forest(2) ? "spr_flower2" : "spr_flower";
 }
 
 // Keepers and counters dress for their own shop; elsewhere they wear their plain look.
@@ -33,7 +34,7 @@ struct Furniture {
 };
 constexpr Furniture kFurniture[] = {
     {scenes::rm_shop1, "spr_shopkeeper1", "spr_table"},
-    {scenes::rm_shop1 + 1, "spr_shopkeeper2", "spr_table2"},
+    {scenes::shop(2), "spr_shopkeeper2", "spr_table2"},
     {scenes::rm_shop4, "spr_shopkeeper4", "spr_table4"},
     {scenes::rm_retire, "spr_shopkeeper_retire", "spr_table_retire"},
 };
@@ -50,7 +51,7 @@ void ground_cover::setup(const char* sprite, bool random_image) {
     image_xscale = image_yscale = 4;
     image_speed = 0;
     if (random_image) image_index = services().random().irandom_range(0, frame_count() - 1);
-    depth = 1920 - y;
+    depth = field::row_depth(y);
 }
 
 bool ground_cover::give_way(bool roads_too) {
@@ -62,7 +63,7 @@ bool ground_cover::give_way(bool roads_too) {
 void ground_cover::step() {
     if (first_update_) {
         first_update_ = false;
-        depth = 1921 - y;
+        depth = field::row_depth(y) + 1;
     }
     if (every_frame_) give_way(roads_);
 }
@@ -94,7 +95,7 @@ void torch::light(const char* sprite) {
     sprite_index = game().sprites().find(sprite);
     image_speed = 1;
     image_index = services().random().irandom_range(0, frame_count() - 1);
-    depth = 1920 - y - 32;
+    depth = field::row_depth(y) - 32;
 }
 
 void torch::create() {
@@ -124,7 +125,7 @@ void torch2::puff() {
 void house::create() {
     sprite_index = game().sprites().find("spr_house");
     image_speed = 0.3;
-    depth = 1920 - y - 96;
+    depth = field::row_depth(y) - 96;
 }
 
 void building::setup(const char* sprite) {
@@ -135,7 +136,7 @@ void building::setup(const char* sprite) {
     image_speed = 0.3;
     rest_x_ = draw_xscale = image_xscale;
     rest_y_ = draw_yscale = image_yscale;
-    depth = 1920 - y - 96;
+    depth = field::row_depth(y) - 96;
 }
 
 void building::draw(platform::Canvas& c) {
@@ -172,25 +173,25 @@ void shopkeeper::create() {
     const Furniture* f = furniture(world().scene_index());
     sprite_index = game().sprites().find(f ? f->keeper : "spr_shopkeeper");
     image_speed = 0.5;
-    depth = 1920 - y;
+    depth = field::row_depth(y);
 }
 
 void table::create() {
     const Furniture* f = furniture(world().scene_index());
     sprite_index = game().sprites().find(f ? f->counter : "spr_table");
-    depth = 1920 - y;
+    depth = field::row_depth(y);
 }
 
 void NPC_1::create() {
     sprite_index = game().sprites().find("spr_NPC_1");
     image_speed = 1;
-    depth = 1920 - y;
+    depth = field::row_depth(y);
 }
 
 void harbor::create() {
     sprite_index = game().sprites().find("spr_harbor");
     image_speed = 0.2;
-    depth = 1920 - y + 64;
+    depth = field::row_depth(y) + 64;
 }
 
 void water::create() {

@@ -1,8 +1,10 @@
 #include "field/walls.h"
 
+#include "field/geometry.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/scene_ids.h"
 
 namespace {
@@ -23,28 +25,28 @@ bool owned(double level) {
     return level >= 1;
 }
 
+// The keys bought in the gold shop and in the legacy shop.
+template <int Item>
+bool gold_key(const GameState& g) {
+    return owned(g.shop1_item_level_[Item]);
+}
+template <int Item>
+bool legacy_key(const GameState& g) {
+    return owned(g.shop2_item_level_[Item]);
+}
+
 const Gate kGates[] = {
-    {"entrance_mine_2", 0, -32, [](const GameState& g) { return owned(g.shop1_item_level_[1]); }, 0,
-     true},
-    {"entrance_mine_3", 0, -32, [](const GameState& g) { return owned(g.shop1_item_level_[2]); }, 0,
-     true},
-    {"entrance_mine_4", 0, -32, [](const GameState& g) { return owned(g.shop1_item_level_[3]); }, 0,
-     true},
-    {"entrance_forest_2", 0, 32, [](const GameState& g) { return owned(g.shop1_item_level_[4]); },
-     0, true},
-    {"entrance_forest_3", 0, 32, [](const GameState& g) { return owned(g.shop1_item_level_[5]); },
-     0, true},
-    {"entrance_forest_4", 0, 32, [](const GameState& g) { return owned(g.shop1_item_level_[6]); },
-     0, true},
+    {"entrance_mine_2", 0, -32, gold_key<item::shop1::ominous_key>, 0, true},
+    {"entrance_mine_3", 0, -32, gold_key<item::shop1::valuable_key>, 0, true},
+    {"entrance_mine_4", 0, -32, gold_key<item::shop1::fireproof_key>, 0, true},
+    {"entrance_forest_2", 0, 32, gold_key<item::shop1::cursed_key>, 0, true},
+    {"entrance_forest_3", 0, 32, gold_key<item::shop1::autumn_key>, 0, true},
+    {"entrance_forest_4", 0, 32, gold_key<item::shop1::enchanted_key>, 0, true},
     {"entrance_DAILY", 0, 32, [](const GameState& g) { return g.DAILY_mine_open == 1; }, 0, false},
-    {"entrance_researchcenter", 0, 0,
-     [](const GameState& g) { return owned(g.shop2_item_level_[20]); }, 0, false},
-    {"entrance_mine_9", 0, -64, [](const GameState& g) { return owned(g.shop2_item_level_[21]); },
-     0, false},
-    {"entrance_mine_10", 64, 0, [](const GameState& g) { return owned(g.shop2_item_level_[22]); },
-     1, false},
-    {"entrance_mine_11", 0, 96, [](const GameState& g) { return owned(g.shop2_item_level_[23]); },
-     0, false},
+    {"entrance_researchcenter", 0, 0, legacy_key<item::shop2::forbidden_key>, 0, false},
+    {"entrance_mine_9", 0, -64, legacy_key<item::shop2::laboratory_key>, 0, false},
+    {"entrance_mine_10", 64, 0, legacy_key<item::shop2::sunken_key>, 1, false},
+    {"entrance_mine_11", 0, 96, legacy_key<item::shop2::dark_key>, 0, false},
 };
 
 bool beside(const platform::Entity& w, const Gate& gate) {
@@ -65,7 +67,7 @@ void wall::create() {
     image = 0;
     mask_index = sprites.find("spr_wall_default_");
     field::walls(*this);
-    depth = 1920 - y;
+    depth = field::row_depth(y);
 
     const Gate* gate = nullptr;
     for (const Gate& gt : kGates)
@@ -78,8 +80,8 @@ void wall::create() {
         image = gate->frame;
     }
     int scene = world().scene_index();
-    if (scene == scenes::rm_mine1 + 3) image = services().random().irandom_range(2, 3);
-    if (scene == scenes::rm_mine1 + 4) image = services().random().irandom_range(4, 5);
+    if (scene == scenes::mine(4)) image = services().random().irandom_range(2, 3);
+    if (scene == scenes::mine(5)) image = services().random().irandom_range(4, 5);
     set_alarm(kKeyTimer, 1);
 
     if (world().at_point_named({"water", "water2"}, x, y) || x < 0 || x > world().width() ||
@@ -119,7 +121,9 @@ void wall::alarm(int i) {
 
 void wall::step() {
     // The excavator clears every wall of the mines and forests.
-    if (g().shop2_item_level_[10] >= 1 && in_mine_or_forest(world().scene_index())) open();
+    if (g().shop2_item_level_[item::shop2::excavator] >= 1 &&
+        in_mine_or_forest(world().scene_index()))
+        open();
 }
 
 void wall::draw(platform::Canvas& c) {

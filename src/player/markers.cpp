@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "field/geometry.h"
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "state/game_state.h"
@@ -37,7 +38,7 @@ void move_kehys::create() {
 }
 
 void move_kehys::step() {
-    depth = 1920 - y - 2;
+    depth = field::row_depth(y) - 2;
 }
 
 void ase::create() {

@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "scene/hooks.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/saved_indices.h"
 
 namespace player {
@@ -36,15 +37,15 @@ double total(PetForm form, double level, double per_level) {
 
 PetForm pet_form(int pet) {
     switch (pet) {
-        case 22:
-        case 28:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
+        case pets::daily_mine_timer:
+        case pets::splash:
+        case pets::armor:
+        case pets::early_floor_rewards:
+        case pets::early_floor_damage:
+        case pets::early_floor_speed:
             return PetForm::count;
-        case 38:
-        case 39:
+        case pets::stranger_places:
+        case pets::stranger_places_2:
             return PetForm::chance;
         default:
             return PetForm::multiplier;

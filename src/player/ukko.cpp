@@ -6,6 +6,7 @@
 #include <string>
 
 #include "field/floor.h"
+#include "field/geometry.h"
 #include "field/nodes.h"
 #include "field/path_obstacles.h"
 #include "field/walls.h"
@@ -16,6 +17,7 @@
 #include "state/display_strings.h"
 #include "state/entries.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/scene_ids.h"
 
 namespace {
@@ -29,7 +31,7 @@ bool owned(double level) {
 }
 
 double corner(double v) {
-    return 32 * std::floor(v / 32);
+    return field::kCell * std::floor(v / field::kCell);
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ double& ukko::shakecounter() const {
 }
 
 bool ukko::goggles() const {
-    return owned(g().shop1_item_level_[7]);
+    return owned(g().shop1_item_level_[item::shop1::amber_goggles]);
 }
 
 // ---- Creation and timers ---------------------------------------------------------------
@@ -104,8 +106,8 @@ void ukko::create() {
     int scene = world().scene_index();
     if (scenes::is_mine(scene) || scenes::is_forest(scene)) {
         auto& rnd = services().random();
-        x = corner(rnd.irandom_range(64, 1728));
-        y = corner(rnd.irandom_range(64, 1856));
+        x = corner(rnd.irandom_range(field::kStartMinX, field::kStartMaxX));
+        y = corner(rnd.irandom_range(field::kStartMinY, field::kStartMaxY));
         s.ukkox = x;
         s.ukkoy = y;
     }
@@ -120,7 +122,7 @@ void ukko::create() {
         auto* tool = world().create<ase>(x, y);
         tool->image_xscale = tool->image_yscale = tool->xscaleorig = 3;
     }
-    depth = 1921 - y;
+    depth = field::row_depth(y) + 1;
     world().camera().centre_on(x, y, world().width(), world().height());
 }
 
@@ -128,7 +130,8 @@ void ukko::alarm(int i) {
     GameState& s = g();
     switch (i) {
         case kRegenTimer:
-            if (hp_cur < hp_max) hp_cur += std::floor(std::max(1.0, s.pet_effect_total_[20]));
+            if (hp_cur < hp_max)
+                hp_cur += std::floor(std::max(1.0, s.pet_effect_total_[pets::hp_regen]));
             hp_cur = std::min(hp_cur, hp_max);
             set_alarm(kRegenTimer, 30);
             break;
@@ -190,13 +193,14 @@ void ukko::step() {
 void ukko::upkeep() {
     GameState& s = g();
     armor = s.armor_effect +
-            4 * (owned(s.shop1_item_level_[22]) + owned(s.shop1_item_level_[23]) +
-                 owned(s.shop1_item_level_[24])) +
-            s.hat_effect_40 + s.tome_effect_AD_bonus + s.pet_effect_total_[32];
-    depth = 1921 - y;
-    s.mov_speed = s.mov_speed_base + 0.5 * owned(s.shop1_item_level_[9]) +
-                  1 * owned(s.shop1_item_level_[10]) + 1.5 * owned(s.shop3_item_level_[12]) +
-                  s.hat_effect_35;
+            4 * (owned(s.shop1_item_level_[item::shop1::explorer_boots]) +
+                 owned(s.shop1_item_level_[item::shop1::explorer_gauntlets]) +
+                 owned(s.shop1_item_level_[item::shop1::explorer_helmet])) +
+            s.hat_effect_40 + s.tome_effect_AD_bonus + s.pet_effect_total_[pets::armor];
+    depth = field::row_depth(y) + 1;
+    s.mov_speed = s.mov_speed_base + 0.5 * owned(s.shop1_item_level_[item::shop1::swag_sneakers]) +
+                  1 * owned(s.shop1_item_level_[item::shop1::swaggier_boots]) +
+                  1.5 * owned(s.shop3_item_level_[item::shop3::walking_speed]) + s.hat_effect_35;
 }
 
 void ukko::shake() {
@@ -303,10 +307,12 @@ void ukko::node_tap() {
         bool holds;
         double item;
     };
-    const Rush rushes[3] = {
-        {w.at_point<ore_1>(target_x, target_y) != nullptr, s.shop2_item_level_[6]},
-        {w.at_point<tree_1>(target_x, target_y) != nullptr, s.shop2_item_level_[7]},
-        {w.at_point<enemy>(target_x, target_y) != nullptr, s.shop2_item_level_[8]}};
+    const Rush rushes[3] = {{w.at_point<ore_1>(target_x, target_y) != nullptr,
+                             s.shop2_item_level_[item::shop2::ore_seeking_pickaxe]},
+                            {w.at_point<tree_1>(target_x, target_y) != nullptr,
+                             s.shop2_item_level_[item::shop2::lumber_seeking_axe]},
+                            {w.at_point<enemy>(target_x, target_y) != nullptr,
+                             s.shop2_item_level_[item::shop2::heart_seeking_sword]}};
     for (const Rush& r : rushes)
         if (r.holds) path.start(best, s.mov_speed + (owned(r.item) ? kRush : 0));
 }
@@ -356,7 +362,7 @@ double ukko::kind_multiplier(int kind) const {
     double o = overflow(seconds[kind]);
     if (kind == 2 && scene == scenes::rm_main) {
         return (1 + (s.tome_effect_guard_dmg - 1) + (s.amulet_effect_guard_dmg - 1)) * o *
-               s.hat_effect_39 * s.pet_effect_total_[18];
+               s.hat_effect_39 * s.pet_effect_total_[pets::guard_damage];
     }
     const double tome[3] = {s.tome_effect_ore_damage, s.tome_effect_tree_damage,
                             s.tome_effect_enemy_damage};
@@ -365,20 +371,22 @@ double ukko::kind_multiplier(int kind) const {
     double sum = 1 + (tome[kind] - 1) + (amulet[kind] - 1) + (s.tome_effect_all_damage - 1) +
                  (s.amulet_effect_all_damage - 1);
     if (daily) sum += (s.tome_effect_dailymine_dmg - 1) + (s.amulet_effect_dailymine_dmg - 1);
-    double uranium = s.shop4_item_level_[1 + kind];
+    double uranium = s.shop4_item_level_[item::shop4::uranium_pickaxe + kind];
     double dbl = services().random().irandom_range(1, 100) <= 10 * uranium ? 2 : 1;
-    double sharpened = daily ? 1 + s.shop4_item_level_[7 + kind] * 10 / 100 : 1;
+    double sharpened =
+        daily ? 1 + s.shop4_item_level_[item::shop4::sharpened_pickaxe + kind] * 10 / 100 : 1;
     const double hats[3] = {s.hat_effect_36, s.hat_effect_37, s.hat_effect_38};
     double daily_hat = daily ? s.hat_effect_44 : 1;
-    double kind_pet = s.pet_effect_total_[5 + kind];
+    double kind_pet = s.pet_effect_total_[pets::ore_damage + kind];
     double deep = 1;
-    if (scene == scenes::rm_mine1 + 11) deep = s.pet_effect_total_[29];
-    if (scene == scenes::rm_mine1 + 12) deep = s.pet_effect_total_[30];
-    if (scene == scenes::rm_mine14) deep = s.pet_effect_total_[31];
-    double shallow =
-        s.cave_floor <= s.pet_effect_total_[34] ? 1 + s.pet_effect_total_[34] / 100 : 1;
-    return sum * o * dbl * sharpened * hats[kind] * daily_hat * kind_pet * s.pet_effect_total_[8] *
-           deep * shallow;
+    if (scene == scenes::mine(12)) deep = s.pet_effect_total_[pets::forbidden_mine_damage];
+    if (scene == scenes::mine(13)) deep = s.pet_effect_total_[pets::fungi_cave_damage];
+    if (scene == scenes::rm_mine14) deep = s.pet_effect_total_[pets::earth_core_damage];
+    double shallow = s.cave_floor <= s.pet_effect_total_[pets::early_floor_damage]
+                         ? 1 + s.pet_effect_total_[pets::early_floor_damage] / 100
+                         : 1;
+    return sum * o * dbl * sharpened * hats[kind] * daily_hat * kind_pet *
+           s.pet_effect_total_[pets::all_damage] * deep * shallow;
 }
 
 void ukko::hit(node_base& node, double damage) {
@@ -397,7 +405,8 @@ void ukko::work() {
     bool hub = world().scene_index() == scenes::rm_main;
     auto dragon = [&](bool allowed) {
         int roll = rnd.irandom_range(1, 100);
-        dragondmg = allowed && owned(s.shop3_item_level_[8]) && roll == 1 ? 100 : 1;
+        const bool way = owned(s.shop3_item_level_[item::shop3::way_of_the_dragon]);
+        dragondmg = allowed && way && roll == 1 ? 100 : 1;
     };
     auto due = [](double& counter, double max) {
         counter += 1;
@@ -420,9 +429,10 @@ void ukko::work() {
         target = e->id();
         dragon(!hub);
         if (due(s.attack_counter_cur, s.attack_counter_max)) {
-            double guard = owned(s.shop2_item_level_[27]) && e->rec.enemy_id >= 1001
-                               ? 4 * s.total_universal_damage_effect
-                               : 0;
+            double guard =
+                owned(s.shop2_item_level_[item::shop2::guard_beater]) && e->rec.enemy_id >= 1001
+                    ? 4 * s.total_universal_damage_effect
+                    : 0;
             hit(*e, (s.damage_attack + guard) * berserkerdmg * dragondmg * kind_multiplier(2));
         }
         // The enemy strikes back at its own pace, through the armor.
@@ -479,8 +489,8 @@ void ukko::take_stairs() {
     stairs_visited = 0;
     descended_ = true;
     auto& rnd = services().random();
-    x = corner(rnd.irandom_range(64, 1728));
-    y = corner(rnd.irandom_range(64, 1856));
+    x = corner(rnd.irandom_range(field::kStartMinX, field::kStartMaxX));
+    y = corner(rnd.irandom_range(field::kStartMinY, field::kStartMaxY));
     path.stop();
     s.ukkox = x;
     s.ukkoy = y;
@@ -491,14 +501,14 @@ void ukko::take_stairs() {
 
 void ukko::berserker() {
     const GameState& s = g();
-    if (!owned(s.shop2_item_level_[12])) return;
+    if (!owned(s.shop2_item_level_[item::shop2::berserker])) return;
     bool working = mining || fight || lumberjacking;
     if (!working) {
         berserkerdmg = 1;
         berserker_steps_ = 0;
         return;
     }
-    int cap = owned(s.shop2_item_level_[28]) ? 50 : 20;
+    int cap = owned(s.shop2_item_level_[item::shop2::mad_mans_helmet]) ? 50 : 20;
     berserkertimer += 1;
     if (berserkertimer > 7 && berserker_steps_ < cap && world().scene_index() != scenes::rm_main) {
         berserker_steps_ += 1;
@@ -526,7 +536,8 @@ void ukko::draw(platform::Canvas& c) {
         c.text(t);
         for (int p = 29; p <= 39; ++p) {
             t.y += 10;
-            double v = p == 33 ? 1 + s.pet_effect_total_[33] / 100 : s.pet_effect_total_[p];
+            double v = p == pets::early_floor_rewards ? 1 + s.pet_effect_total_[p] / 100
+                                                      : s.pet_effect_total_[p];
             t.text = "pet" + std::to_string(p) + ": " + state::number_text(v);
             c.text(t);
         }

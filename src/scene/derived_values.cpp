@@ -5,6 +5,7 @@
 #include "platform/world.h"
 #include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
 
@@ -23,7 +24,8 @@ struct TradeFactors {
 };
 
 TradeFactors trade_factors(const GameState& g) {
-    return {owned(g.shop1_item_level_[8]) ? 2.0 : 1.0, g.ad_timer > 0 ? 2.0 : 1.0};
+    return {owned(g.shop1_item_level_[item::shop1::trader_ring]) ? 2.0 : 1.0,
+            g.ad_timer > 0 ? 2.0 : 1.0};
 }
 
 void reset_floor_in_hub(GameState& g, int scene) {
@@ -32,7 +34,8 @@ void reset_floor_in_hub(GameState& g, int scene) {
 
 void overkill_limit(GameState& g) {
     g.splashable_extra_nodes_max =
-        g.pet_effect_total_[28] + (owned(g.shop3_item_level_[34]) ? 10 : 0);
+        g.pet_effect_total_[pets::splash] +
+        (owned(g.shop3_item_level_[item::shop3::piercing_strikes]) ? 10 : 0);
 }
 
 // Hats 35 to 46 in order: the value without the hat, and while it is worn. 35 and 40 add
@@ -64,22 +67,24 @@ void armor_effects(GameState& g) {
 }
 
 void legacy_effects(GameState& g, TradeFactors f) {
-    const double warrior = g.shop2_item_level_[1];
+    const double warrior = g.shop2_item_level_[item::shop2::warriors_legacy];
     g.legacy_dmg_effect = g.universe == 1 ? std::floor(warrior / 10) : warrior;
-    g.legacy_amount_effect = 2 * g.shop2_item_level_[2];
+    g.legacy_amount_effect = 2 * g.shop2_item_level_[item::shop2::smiths_legacy];
     g.legacy_amount_effect_showshop = g.legacy_amount_effect;
-    g.legacy_trade_effect = g.shop2_item_level_[3] * f.t8 * f.boost;
+    g.legacy_trade_effect = g.shop2_item_level_[item::shop2::traders_legacy] * f.t8 * f.boost;
 }
 
 // Uses the Pet Mastery multiplier of the previous update.
 void universal_damage(GameState& g, int scene) {
-    const double gauntlets = owned(g.shop2_item_level_[25]) ? 2 : 1;
-    const double boots = owned(g.shop2_item_level_[26]) ? 2 : 1;
-    const double helmet = owned(g.shop3_item_level_[21]) ? 2 : 1;
-    const double daily_pet = scene == scenes::rm_mine_DAILY ? g.pet_effect_total_[17] : 1;
-    g.total_universal_damage_effect = std::floor(
-        (g.legacy_dmg_effect + g.universal_damage_level) * gauntlets * boots * helmet *
-        g.shop2_item_34_effect_multiplier * g.hat_effect_41 * daily_pet * g.pet_effect_total_[23]);
+    const double gauntlets = owned(g.shop2_item_level_[item::shop2::gauntlets_of_power]) ? 2 : 1;
+    const double boots = owned(g.shop2_item_level_[item::shop2::boots_of_power]) ? 2 : 1;
+    const double helmet = owned(g.shop3_item_level_[item::shop3::helmet_of_power]) ? 2 : 1;
+    const double daily_pet =
+        scene == scenes::rm_mine_DAILY ? g.pet_effect_total_[pets::daily_mine_damage] : 1;
+    g.total_universal_damage_effect =
+        std::floor((g.legacy_dmg_effect + g.universal_damage_level) * gauntlets * boots * helmet *
+                   g.shop2_item_34_effect_multiplier * g.hat_effect_41 * daily_pet *
+                   g.pet_effect_total_[pets::universal_damage]);
 }
 
 void craft_level_record(GameState& g) {
@@ -89,36 +94,45 @@ void craft_level_record(GameState& g) {
 
 void amber_shop_effects(GameState& g, TradeFactors f) {
     const auto& s3 = g.shop3_item_level_;
-    g.premium_selling_power_effect = s3[1] * f.t8 * f.boost;
-    g.premium_oreamountperclaim_effect = s3[2];
-    g.premium_lumberamountperclaim_effect = s3[3];
-    g.premium_leatheramountperclaim_effect = s3[4];
-    g.premium_oreamount_effect = 10 * s3[5];
-    g.premium_lumberamount_effect = 10 * s3[6];
-    g.premium_leatheramount_effect = 10 * s3[7];
+    g.premium_selling_power_effect = s3[item::shop3::ring_of_charisma] * f.t8 * f.boost;
+    g.premium_oreamountperclaim_effect = s3[item::shop3::prospector_ring];
+    g.premium_lumberamountperclaim_effect = s3[item::shop3::lumberjack_ring];
+    g.premium_leatheramountperclaim_effect = s3[item::shop3::hunter_ring];
+    g.premium_oreamount_effect = 10 * s3[item::shop3::ore_sniffing];
+    g.premium_lumberamount_effect = 10 * s3[item::shop3::tree_sniffing];
+    g.premium_leatheramount_effect = 10 * s3[item::shop3::leather_sniffing];
 }
 
 // Pet 19 scales with the pickaxe's wood for all three resources alike.
 void trading_powers(GameState& g, TradeFactors f) {
-    const double pet19 = 1 + (g.pet_effect_total_[19] - 1) * g.ukko_material_dig_effect;
+    const double pet19 =
+        1 + (g.pet_effect_total_[pets::trading_from_tools] - 1) * g.ukko_material_dig_effect;
     const double base = f.t8 * f.boost * pet19;
-    g.oreselleffect = std::floor(g.sell_level_ore * base * (1 + g.shop4_item_level_[10]));
-    g.lumberselleffect = std::floor(g.sell_level_lumber * base * (1 + g.shop4_item_level_[11]));
-    g.leatherselleffect = std::floor(g.sell_level_leather * base * (1 + g.shop4_item_level_[12]));
+    g.oreselleffect =
+        std::floor(g.sell_level_ore * base * (1 + g.shop4_item_level_[item::shop4::ore_backbag]));
+    g.lumberselleffect = std::floor(g.sell_level_lumber * base *
+                                    (1 + g.shop4_item_level_[item::shop4::lumber_backbag]));
+    g.leatherselleffect = std::floor(g.sell_level_leather * base *
+                                     (1 + g.shop4_item_level_[item::shop4::leather_backbag]));
 }
 
 // Each rule only ever sets a level to 1.
 void derived_ownership(GameState& g) {
     auto& s1 = g.shop1_item_level_;
     auto& s3 = g.shop3_item_level_;
-    if (owned(s3[19]))
-        for (int i : {12, 13, 14, 15, 16, 17, 36}) s3[i] = 1;
-    if (owned(s3[15])) s1[19] = 1;
-    if (owned(s3[16])) s1[20] = 1;
-    if (owned(s3[17])) s1[21] = 1;
+    if (owned(s3[item::shop3::starter_set]))
+        for (int i :
+             {item::shop3::walking_speed, item::shop3::prestige_bonus, item::shop3::free_boosts,
+              item::shop3::miner_implant_2, item::shop3::lumberjack_implant_2,
+              item::shop3::hunter_implant_2, item::shop3::amber_tome})
+            s3[i] = 1;
+    if (owned(s3[item::shop3::miner_implant_2])) s1[item::shop1::miner_implant] = 1;
+    if (owned(s3[item::shop3::lumberjack_implant_2])) s1[item::shop1::lumberjack_implant] = 1;
+    if (owned(s3[item::shop3::hunter_implant_2])) s1[item::shop1::hunter_implant] = 1;
     bool all = true;
-    for (int i = 12; i <= 17; ++i) all = all && owned(s3[i]);
-    if (all) s3[18] = 1;
+    for (int i = item::shop3::walking_speed; i <= item::shop3::hunter_implant_2; ++i)
+        all = all && owned(s3[i]);
+    if (all) s3[item::shop3::amber_compass] = 1;
 }
 
 void skill_costs(GameState& g) {
@@ -134,9 +148,11 @@ double automine_divisor(const GameState& g) {
     struct Mode {
         double on, implant_2, implant_1;
     };
-    const Mode modes[] = {{g.automineore, s3[15], s1[19]},
-                          {g.autominelumber, s3[16], s1[20]},
-                          {g.automineleather, s3[17], s1[21]}};
+    const Mode modes[] = {
+        {g.automineore, s3[item::shop3::miner_implant_2], s1[item::shop1::miner_implant]},
+        {g.autominelumber, s3[item::shop3::lumberjack_implant_2],
+         s1[item::shop1::lumberjack_implant]},
+        {g.automineleather, s3[item::shop3::hunter_implant_2], s1[item::shop1::hunter_implant]}};
     double r = 1;
     for (const Mode& m : modes) {
         if (m.on == 1 && !owned(m.implant_2) && owned(m.implant_1)) r = 3;
@@ -147,25 +163,26 @@ double automine_divisor(const GameState& g) {
 
 // Pet 35 speeds up the first floors of every visit.
 double early_floor_factor(const GameState& g) {
-    const double floors = g.pet_effect_total_[35];
+    const double floors = g.pet_effect_total_[pets::early_floor_speed];
     return g.cave_floor <= floors ? 1 + floors / 100 : 1;
 }
 
 double speed_factor(double tome, double amulet, const GameState& g, double pet) {
     return (1 + (tome - 1) + (amulet - 1) + (g.tome_effect_all_speed - 1) +
             (g.amulet_effect_all_speed - 1)) *
-           pet * g.pet_effect_total_[16] * early_floor_factor(g);
+           pet * g.pet_effect_total_[pets::all_speed] * early_floor_factor(g);
 }
 
 void hits_and_damage(GameState& g) {
     const double r = automine_divisor(g);
     const double uni = g.total_universal_damage_effect;
     const double v_ore = speed_factor(g.tome_effect_ore_speed, g.amulet_effect_ore_speed, g,
-                                      g.pet_effect_total_[13]);
+                                      g.pet_effect_total_[pets::mining_speed]);
     const double v_lumber = speed_factor(g.tome_effect_lumber_speed, g.amulet_effect_lumber_speed,
-                                         g, g.pet_effect_total_[14]);
-    const double v_leather = speed_factor(
-        g.tome_effect_leather_speed, g.amulet_effect_leather_speed, g, g.pet_effect_total_[15]);
+                                         g, g.pet_effect_total_[pets::chopping_speed]);
+    const double v_leather =
+        speed_factor(g.tome_effect_leather_speed, g.amulet_effect_leather_speed, g,
+                     g.pet_effect_total_[pets::hunting_speed]);
     g.dig_counter_max = g.ukko_speed_dig_effect * 30 / v_ore;
     g.lumber_counter_max = g.ukko_speed_lumber_effect * 30 / v_lumber;
     g.attack_counter_max = g.ukko_speed_attack_effect * 30 / v_leather;
@@ -231,11 +248,14 @@ void set_glows(platform::World& world, const GameState& g) {
 
 void derive_last_values(GameState& g) {
     auto& s3 = g.shop3_item_level_;
-    if (owned(s3[15]) || owned(s3[16]) || owned(s3[17])) g.shop2_item_level_[10] = 1;
+    if (owned(s3[item::shop3::miner_implant_2]) || owned(s3[item::shop3::lumberjack_implant_2]) ||
+        owned(s3[item::shop3::hunter_implant_2]))
+        g.shop2_item_level_[item::shop2::excavator] = 1;
     double pets = 0;
     for (int entry = 101; entry <= 139; ++entry) pets += g.shopth_item_level_[entry];
     g.pets_owned = pets;
-    g.shop2_item_34_effect_multiplier = 1 + g.shop2_item_level_[34] * g.pets_owned * 0.05;
+    g.shop2_item_34_effect_multiplier =
+        1 + g.shop2_item_level_[item::shop2::pet_mastery] * g.pets_owned * 0.05;
 }
 
 }  // namespace scene

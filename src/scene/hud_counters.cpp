@@ -33,9 +33,9 @@ const char* building_title(int scene) {
     switch (scene) {
         case scenes::rm_shop1:
             return "Willy's Wares";
-        case scenes::rm_shop1 + 1:
+        case scenes::shop(2):
             return "Amir's Antique";
-        case scenes::rm_shop1 + 2:
+        case scenes::shop(3):
             return "Adler's Relic Shop";
         case scenes::rm_shop4:
             return "Bob's Lab supplies";
@@ -50,8 +50,7 @@ const char* building_title(int scene) {
 
 // Only the first five forests and the mines have strange floors.
 bool can_be_strange(int scene) {
-    return scenes::is_mine(scene) ||
-           (scene >= scenes::rm_forest1 && scene < scenes::rm_forest1 + 5);
+    return scenes::is_mine(scene) || (scene >= scenes::rm_forest1 && scene <= scenes::forest(5));
 }
 
 void outlined(platform::Canvas& c, FontId font, double x, double y, std::string text, int colour,

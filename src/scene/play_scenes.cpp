@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/palette.h"
+#include "field/geometry.h"
 #include "field/layouts.h"
 #include "scene/hud.h"
 #include "scene/rm_main_controller.h"
@@ -17,8 +18,8 @@ namespace {
 
 // Mines and forests use the cell corners 0-1760 by 0-1888; the hub reaches further east
 // for the research grounds; a building is one screen.
-constexpr int kFieldW = 1792, kFieldH = 1920;
-constexpr int kHubW = 3072, kHubH = 1920;
+constexpr int kFieldW = field::kFieldWidth, kFieldH = field::kFieldHeight;
+constexpr int kHubW = field::kHubWidth, kHubH = field::kHubHeight;
 constexpr int kRoomW = 360, kRoomH = 640;
 
 void add(platform::World& world, int index, std::string name, int w, int h, int background,
@@ -58,14 +59,13 @@ void register_play_scenes(platform::World& world) {
     // A floor's player picks its own start cell and the floor moves the stairs.
     const std::vector<platform::Placement> field = {{"ukko", 896, 960}, {"stairs_down", 64, 64}};
     for (int i = 1; i <= 14; ++i)
-        add(world, scenes::rm_mine1 + i - 1, "rm_mine" + std::to_string(i), kFieldW, kFieldH,
+        add(world, scenes::mine(i), "rm_mine" + std::to_string(i), kFieldW, kFieldH,
             pal::stone_dark, field);
     for (int i = 1; i <= 8; ++i)
-        add(world, scenes::rm_forest1 + i - 1, "rm_forest" + std::to_string(i), kFieldW, kFieldH,
+        add(world, scenes::forest(i), "rm_forest" + std::to_string(i), kFieldW, kFieldH,
             pal::leaf_dark, field);
     for (int i = 1; i <= 4; ++i)
-        add(world, scenes::rm_shop1 + i - 1, "rm_shop" + std::to_string(i), kRoomW, kRoomH,
-            pal::wood_dark);
+        add(world, scenes::shop(i), "rm_shop" + std::to_string(i), kRoomW, kRoomH, pal::wood_dark);
     add(world, scenes::rm_retire, "rm_retire", kRoomW, kRoomH, pal::wood_dark);
     add(world, scenes::rm_townhall, "rm_townhall", kRoomW, kRoomH, pal::wood_dark);
 }

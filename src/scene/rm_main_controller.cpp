@@ -14,6 +14,7 @@
 #include "scene/trading.h"
 #include "scene/travel.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/moneyscreen.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"
@@ -175,11 +176,18 @@ double leaderboard_score(double v) {
     return v >= kMax ? kMax : std::floor(v);
 }
 
+// What the gold nugget, the magic stone and the wealth stone each pay at every tick.
 double passive_gold(const GameState& g) {
+    struct Earner {
+        double level;
+        double gold;
+    };
+    const Earner earners[] = {{g.shop1_item_level_[item::shop1::gold_nugget], 200},
+                              {g.shop1_item_level_[item::shop1::magic_stone], 300},
+                              {g.shop2_item_level_[item::shop2::wealth_stone], 500}};
     double gold = 0;
-    if (owned(g.shop1_item_level_[11])) gold += 200;
-    if (owned(g.shop1_item_level_[12])) gold += 300;
-    if (owned(g.shop2_item_level_[9])) gold += 500;
+    for (const Earner& e : earners)
+        if (owned(e.level)) gold += e.gold;
     return gold + g.amulet_effect_gold + g.tome_effect_gold;
 }
 

@@ -7,6 +7,7 @@
 #include "scene/hud_input.h"
 #include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 
 namespace scene {
 
@@ -29,20 +30,22 @@ constexpr Trade kTrades[] = {
      &GameState::sell_level_ore_cost, &GameState::sell_counter_cur_ore,
      &GameState::sell_counter_max_ore, &GameState::sell_counter_max_base_ore, &GameState::sold_ores,
      &GameState::oreselleffect, &GameState::tome_effect_ore_tradingpower,
-     &GameState::amulet_effect_ore_tradingpower, 9, 16, 15, "sell_all_upgrade_ore",
-     "upg_power_miningsell_possible"},
+     &GameState::amulet_effect_ore_tradingpower, pets::ore_trading, item::shop1::trading_book_1,
+     item::shop2::trading_book_4, "sell_all_upgrade_ore", "upg_power_miningsell_possible"},
     {&GameState::lumber, &GameState::auto_sell_lumber, &GameState::sell_level_lumber,
      &GameState::sell_level_lumber_cost, &GameState::sell_counter_cur_lumber,
      &GameState::sell_counter_max_lumber, &GameState::sell_counter_max_base_lumber,
      &GameState::sold_lumber, &GameState::lumberselleffect,
-     &GameState::tome_effect_lumber_tradingpower, &GameState::amulet_effect_lumber_tradingpower, 10,
-     17, 16, "sell_all_upgrade_lumber", "upg_power_lumbersell_possible"},
+     &GameState::tome_effect_lumber_tradingpower, &GameState::amulet_effect_lumber_tradingpower,
+     pets::lumber_trading, item::shop1::trading_book_2, item::shop2::trading_book_5,
+     "sell_all_upgrade_lumber", "upg_power_lumbersell_possible"},
     {&GameState::leather, &GameState::auto_sell_leather, &GameState::sell_level_leather,
      &GameState::sell_level_leather_cost, &GameState::sell_counter_cur_leather,
      &GameState::sell_counter_max_leather, &GameState::sell_counter_max_base_leather,
      &GameState::sold_leather, &GameState::leatherselleffect,
      &GameState::tome_effect_leather_tradingpower, &GameState::amulet_effect_leather_tradingpower,
-     11, 18, 17, "sell_all_upgrade_leather", "upg_power_leathersell_possible"},
+     pets::leather_trading, item::shop1::trading_book_3, item::shop2::trading_book_6,
+     "sell_all_upgrade_leather", "upg_power_leathersell_possible"},
 };
 
 constexpr int kHoldRepeatFrom = 10;
@@ -118,7 +121,7 @@ double trading_period(const GameState& g, Resource r) {
     const Trade& t = trade_of(r);
     const double h1 = owned(g.shop1_item_level_[t.book_shop1]) ? 2 : 1;
     const double h2 = owned(g.shop2_item_level_[t.book_shop2]) ? 2 : 1;
-    const double h3 = owned(g.shop3_item_level_[9]) ? 2 : 1;
+    const double h3 = owned(g.shop3_item_level_[item::shop3::silver_tongue]) ? 2 : 1;
     return g.*t.base / h1 / h2 / h3;
 }
 
@@ -127,7 +130,7 @@ double sale_batch(const GameState& g, Resource r) {
     const double q =
         (1 + (g.*t.tome - 1) + (g.*t.amulet - 1) + (g.tome_effect_all_tradingpower - 1) +
          (g.amulet_effect_all_tradingpower - 1)) *
-        g.pet_effect_total_[t.pet] * g.pet_effect_total_[12];
+        g.pet_effect_total_[t.pet] * g.pet_effect_total_[pets::all_trading];
     return std::floor(q * (g.*t.power + g.legacy_trade_effect + g.premium_selling_power_effect));
 }
 

@@ -61,9 +61,9 @@ Flag building_flag(int scene) {
     switch (scene) {
         case scenes::rm_shop1:
             return &GameState::craft_menu_open_shop1;
-        case scenes::rm_shop1 + 1:
+        case scenes::shop(2):
             return &GameState::craft_menu_open_shop2;
-        case scenes::rm_shop1 + 2:
+        case scenes::shop(3):
             return &GameState::craft_menu_open_shop3;
         case scenes::rm_shop4:
             return &GameState::craft_menu_open_shop4;
@@ -103,7 +103,7 @@ void building_exit(platform::World& world, GameState& g, const platform::Entity*
     g.*flag = 0;
     change_scene_to(world, scenes::rm_main);
     // What was bought with the prestige currency is kept at once, here and in the cloud.
-    if (scene == scenes::rm_shop1 + 1) save_and_upload_silently(world.game());
+    if (scene == scenes::shop(2)) save_and_upload_silently(world.game());
 }
 
 void back_key(platform::World& world, platform::Services& services) {
@@ -123,7 +123,7 @@ void death(platform::World& world, GameState& g) {
     if (!who || who->hp_cur > 0) return;
     const int scene = world.scene_index();
     // A fall in the far mines wakes the player by the gem shop, near those mines' entrances.
-    if (scene >= scenes::rm_mine1 + 8 && scene <= scenes::rm_mine14) g.ukko_died_in_new_area = 1;
+    if (scene >= scenes::mine(9) && scene <= scenes::rm_mine14) g.ukko_died_in_new_area = 1;
     change_scene_to(world, scenes::rm_main);
 }
 

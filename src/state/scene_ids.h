@@ -23,4 +23,24 @@ inline constexpr bool is_forest(int s) {
     return s >= rm_forest1 && s <= rm_forest8;
 }
 
+// rm_mine<n>, rm_forest<n> and rm_shop<n> by their number n, counted from 1.
+inline constexpr int mine(int n) {
+    return rm_mine1 + n - 1;
+}
+inline constexpr int forest(int n) {
+    return rm_forest1 + n - 1;
+}
+inline constexpr int shop(int n) {
+    return rm_shop1 + n - 1;
+}
+static_assert(mine(14) == rm_mine14 && forest(8) == rm_forest8 && shop(4) == rm_shop4);
+
+// The number n of rm_mine<n> or rm_forest<n>; 0 for any other scene.
+inline constexpr int mine_number(int s) {
+    return is_mine(s) ? s - rm_mine1 + 1 : 0;
+}
+inline constexpr int forest_number(int s) {
+    return is_forest(s) ? s - rm_forest1 + 1 : 0;
+}
+
 }  // namespace scenes

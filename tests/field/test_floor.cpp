@@ -63,7 +63,7 @@ TEST(FloorGeneration, EveryMineAndForestGetsAPlausibleFloor) {
         int n = f.nodes();
         EXPECT_GT(n, 60) << scene;
         EXPECT_LT(n, 800) << scene;
-        bool clusters = scene == scenes::rm_mine1 + 1 || scene == scenes::rm_forest1 + 1;
+        bool clusters = scene == scenes::mine(2) || scene == scenes::forest(2);
         // A try's own cell keeps 64 px clear; a cluster's arms may reach one cell closer.
         double clear = clusters ? 32 : 64;
         auto* st = f.stairs();
@@ -105,13 +105,13 @@ TEST(FloorGeneration, ForestStairsStandOnAnEdgeColumnWithOneArrowPointingOut) {
             EXPECT_EQ(f.h->world().count_named(want), 1);
         }
     }
-    Floor mine(scenes::rm_mine1 + 6);
+    Floor mine(scenes::mine(7));
     mine.generate();
     EXPECT_EQ(mine.h->world().count_named("entrance_arrow_top"), 1);
 }
 
 TEST(FloorGeneration, ClusterScenesHoldPlusShapes) {
-    for (int scene : {scenes::rm_mine1 + 1, scenes::rm_forest1 + 1}) {
+    for (int scene : {scenes::mine(2), scenes::forest(2)}) {
         Floor f(scene);
         f.generate();
         auto& w = f.h->world();
@@ -131,8 +131,8 @@ TEST(FloorGeneration, StrangeFloorsOnlyWhereAllowed) {
         int scene;
         bool can_be_strange;
     };
-    for (Case c : {Case{scenes::rm_mine1 + 3, true}, Case{scenes::rm_forest1 + 4, true},
-                   Case{scenes::rm_forest1 + 5, false}, Case{scenes::rm_main, false},
+    for (Case c : {Case{scenes::mine(4), true}, Case{scenes::forest(5), true},
+                   Case{scenes::forest(6), false}, Case{scenes::rm_main, false},
                    Case{scenes::rm_mine_DAILY, false}}) {
         int strange = 0, stranger = 0, both = 0;
         for (int i = 0; i < 60; ++i) {
@@ -174,7 +174,7 @@ TEST(FloorGeneration, AThrownAwayFloorKeepsTheBarrelClock) {
     for (auto run : {field::FloorRun::scene_start, field::FloorRun::throwaway}) {
         bool spent = false;
         for (int i = 0; i < 40 && !spent; ++i) {
-            Floor f(scenes::rm_mine1 + 9, {}, 200 + i);
+            Floor f(scenes::mine(10), {}, 200 + i);
             f.h->g().amber_barrel_timer_max = 60;
             f.h->g().amber_barrel_timer_cur = 60;
             f.h->g().cave_floor = 5;

@@ -25,7 +25,7 @@ using field::NodeRecord;
 
 constexpr int kHome = scenes::rm_mine1;
 constexpr int kDaily = scenes::rm_mine_DAILY;
-constexpr int kFrozenMine = scenes::rm_mine1 + 4;  // rm_mine5
+constexpr int kFrozenMine = scenes::mine(5);  // rm_mine5
 constexpr double kH = 3.6e12;
 
 // A new game's state, as start-up leaves it.

@@ -235,7 +235,7 @@ TEST_F(Nodes, GuardiansRefillUnlessKilledBetweenRefillsAndPayNothing) {
 }
 
 TEST_F(Nodes, AnEnclosedNodeGoesWithoutRewardExceptInTheClusterScenes) {
-    for (int scene : {scenes::rm_mine1, scenes::rm_mine1 + 1}) {
+    for (int scene : {scenes::rm_mine1, scenes::mine(2)}) {
         reset();
         enter(scene);
         for (int dy = -1; dy <= 1; ++dy)

@@ -39,7 +39,7 @@ TEST_F(Scenery, StairsMovedOntoACellClearWhatTestsEveryFrameButLeaveAFlower) {
     };
     for (Case c :
          {Case{scenes::rm_forest1, "flower", true}, Case{scenes::rm_mine1, "flower_cave", false},
-          Case{scenes::rm_mine1 + 8, "flower_research", false}}) {
+          Case{scenes::mine(9), "flower_research", false}}) {
         Harness game;
         platform::EntityId under = platform::kNoEntity;
         for (int floor = 0; floor < 400 && under == platform::kNoEntity; ++floor) {
@@ -89,9 +89,9 @@ TEST_F(Scenery, TheSecondFlowerPictureBelongsToTheHauntedForestOnly) {
         int scene;
         const char* flower;  // for flower and flower_research
     };
-    for (Case c : {Case{scenes::rm_forest1 + 1, "spr_flower2"},
-                   Case{scenes::rm_forest1, "spr_flower"}, Case{scenes::rm_forest8, "spr_flower"},
-                   Case{scenes::rm_main, "spr_flower"}, Case{scenes::rm_mine1 + 8, "spr_flower"}}) {
+    for (Case c : {Case{scenes::forest(2), "spr_flower2"}, Case{scenes::rm_forest1, "spr_flower"},
+                   Case{scenes::rm_forest8, "spr_flower"}, Case{scenes::rm_main, "spr_flower"},
+                   Case{scenes::mine(9), "spr_flower"}}) {
         enter(c.scene);
         EXPECT_EQ(w().create("flower", 320, 320)->sprite_index, sprite(c.flower)) << c.scene;
         EXPECT_EQ(w().create("flower_research", 352, 320)->sprite_index, sprite(c.flower))
@@ -137,8 +137,8 @@ TEST_F(Scenery, KeepersAndCountersDressForTheirOwnShop) {
         const char* counter;
     };
     for (Case c : {Case{scenes::rm_shop1, "spr_shopkeeper1", "spr_table"},
-                   Case{scenes::rm_shop1 + 1, "spr_shopkeeper2", "spr_table2"},
-                   Case{scenes::rm_shop1 + 2, "spr_shopkeeper", "spr_table"},
+                   Case{scenes::shop(2), "spr_shopkeeper2", "spr_table2"},
+                   Case{scenes::shop(3), "spr_shopkeeper", "spr_table"},
                    Case{scenes::rm_shop4, "spr_shopkeeper4", "spr_table4"},
                    Case{scenes::rm_retire, "spr_shopkeeper_retire", "spr_table_retire"},
                    Case{scenes::rm_townhall, "spr_shopkeeper", "spr_table"}}) {

@@ -147,7 +147,7 @@ TEST(UntouchedNewGame, NoFloorTurnsStranger) {
     u.h.run(1000);
     int stranger = 0;
     for (int i = 0; i < 300; ++i) {
-        u.h.go(scenes::rm_mine1 + i % 14);
+        u.h.go(scenes::mine(1 + i % 14));
         u.h.run(1);
         stranger += u.g().strange_area_2 == 1;
     }

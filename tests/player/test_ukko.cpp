@@ -289,7 +289,7 @@ TEST_F(Player, TheDebugLinesShowTheMeasuredFrameRate) {
 TEST(PlayerInPlay, AFloorPlacesThePlayerAndADeathGoesBackToTheHub) {
     Harness h;
     h.run(1);
-    h.go(scenes::rm_mine1 + 9);
+    h.go(scenes::mine(10));
     auto* u = h.first<ukko>();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(std::fmod(u->x, 32), 0);
@@ -311,7 +311,7 @@ namespace {
 TEST(PlayerInPlay, TheStairsLeadToTheNextFloorOfTheSameMine) {
     Harness h;
     h.run(1);
-    const int mine = scenes::rm_mine1 + 2;
+    const int mine = scenes::mine(3);
     h.go(mine);
     h.run(2);
     EXPECT_EQ(h.g().cave_floor, 1);

@@ -209,19 +209,19 @@ TEST(HitRates, Pet35SpeedsUpOnlyTheFirstFloors) {
     const double base = g.ukko_speed_dig_effect * 30;
     for (double floor : {1.0, 20.0}) {
         g.cave_floor = floor;
-        scene::derive_values(g, scenes::rm_mine1 + 2);
+        scene::derive_values(g, scenes::mine(3));
         EXPECT_DOUBLE_EQ(g.dig_counter_max, base / 1.2) << floor;
         EXPECT_DOUBLE_EQ(g.attack_counter_max, base / 1.2) << floor;
     }
     g.cave_floor = 21;
-    scene::derive_values(g, scenes::rm_mine1 + 2);
+    scene::derive_values(g, scenes::mine(3));
     EXPECT_DOUBLE_EQ(g.dig_counter_max, base);
 }
 
 TEST(CaveFloor, TheHubAlwaysCountsAsTheFirstFloor) {
     GameState g = new_game();
     g.cave_floor = 7;
-    scene::derive_values(g, scenes::rm_mine1 + 4);
+    scene::derive_values(g, scenes::mine(5));
     EXPECT_EQ(g.cave_floor, 7);
     scene::derive_values(g, scenes::rm_main);
     EXPECT_EQ(g.cave_floor, 1);

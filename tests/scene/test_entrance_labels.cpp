@@ -400,7 +400,7 @@ TEST(EntranceLabels, ExitLabelOnlyInTheShopsAndTheRetirementOffice) {
         bool exit_label;
     };
     const Case cases[] = {
-        {scenes::rm_shop1, true},    {scenes::rm_shop1 + 1, true},   {scenes::rm_shop1 + 2, true},
+        {scenes::rm_shop1, true},    {scenes::shop(2), true},        {scenes::shop(3), true},
         {scenes::rm_shop4, true},    {scenes::rm_retire, true},      {scenes::rm_townhall, false},
         {scenes::rm_mine1, false},   {scenes::rm_mine14, false},     {scenes::rm_forest1, false},
         {scenes::rm_forest8, false}, {scenes::rm_mine_DAILY, false},
@@ -445,7 +445,7 @@ TEST(EntranceLabels, TheRealHubAndShopShowTheirLabels) {
     hub.h.run(1);
     EXPECT_TRUE(hub.h.canvas().drew_text("forbidden area"));
 
-    scene_test::Hub shop(scenes::rm_shop1 + 1);
+    scene_test::Hub shop(scenes::shop(2));
     shop.h.run(1);
     EXPECT_TRUE(shop.h.canvas().drew_text("Exit")) << "the player starts by the door";
 }

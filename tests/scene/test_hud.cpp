@@ -98,21 +98,21 @@ TEST(SceneTitles, ByScene) {
         {scenes::rm_mine_DAILY, 0, 1, 0, 3, "Daily Mine (Floor 3)", kTitleWhite},
         {scenes::rm_mine1, 0, 0, 0, 7, "Silver Mine (Floor 7)", kTitleWhite},
         {scenes::rm_mine1, 1, 0, 0, 2, "Silver Mine (Floor 2)", kTitleWhite},
-        {scenes::rm_mine1 + 4, 0, 0, 0, 1, "arctic Mine (Floor 1)", kTitleWhite},
-        {scenes::rm_mine1 + 9, 0, 0, 0, 4, "The sunken city (Floor 4)", kTitleWhite},
+        {scenes::mine(5), 0, 0, 0, 1, "arctic Mine (Floor 1)", kTitleWhite},
+        {scenes::mine(10), 0, 0, 0, 4, "The sunken city (Floor 4)", kTitleWhite},
         {scenes::rm_mine14, 0, 0, 0, 40, "Earth Core (Floor 40)", kTitleWhite},
-        {scenes::rm_mine1 + 2, 0, 1, 0, 5, "WEIRD PLACE", kTitleOrange},
+        {scenes::mine(3), 0, 1, 0, 5, "WEIRD PLACE", kTitleOrange},
         {scenes::rm_mine14, 0, 0, 1, 5, "WEIRDER PLACE", kTitleYellow},
         {scenes::rm_forest1, 0, 0, 0, 1, "Vennari Forest (Floor 1)", kTitleWhite},
-        {scenes::rm_forest1 + 2, 0, 0, 0, 2, "autumn forest (Floor 2)", kTitleWhite},
-        {scenes::rm_forest1 + 4, 0, 1, 0, 2, "WEIRD PLACE", kTitleOrange},
-        {scenes::rm_forest1 + 4, 0, 0, 1, 2, "WEIRDER PLACE", kTitleYellow},
+        {scenes::forest(3), 0, 0, 0, 2, "autumn forest (Floor 2)", kTitleWhite},
+        {scenes::forest(5), 0, 1, 0, 2, "WEIRD PLACE", kTitleOrange},
+        {scenes::forest(5), 0, 0, 1, 2, "WEIRDER PLACE", kTitleYellow},
         // The later forests have no strange floors, whatever the flags say.
-        {scenes::rm_forest1 + 5, 0, 1, 0, 2, "Moon steppe (Floor 2)", kTitleWhite},
+        {scenes::forest(6), 0, 1, 0, 2, "Moon steppe (Floor 2)", kTitleWhite},
         {scenes::rm_forest8, 0, 0, 0, 9, "Neptune steppe (Floor 9)", kTitleWhite},
         {scenes::rm_shop1, 0, 0, 0, 1, "Willy's Wares", kTitleWhite},
-        {scenes::rm_shop1 + 1, 0, 0, 0, 1, "Amir's Antique", kTitleWhite},
-        {scenes::rm_shop1 + 2, 0, 0, 0, 1, "Adler's Relic Shop", kTitleWhite},
+        {scenes::shop(2), 0, 0, 0, 1, "Amir's Antique", kTitleWhite},
+        {scenes::shop(3), 0, 0, 0, 1, "Adler's Relic Shop", kTitleWhite},
         {scenes::rm_shop4, 0, 0, 0, 1, "Bob's Lab supplies", kTitleWhite},
         {scenes::rm_retire, 0, 0, 0, 1, "Rusty's Retirement Inc.", kTitleWhite},
         {scenes::rm_townhall, 1, 0, 0, 1, "Mayor's House", kTitleWhite},
@@ -130,7 +130,7 @@ TEST(SceneTitles, ByScene) {
 }
 
 TEST(SceneTitles, DrawnCentredAtTheTopOfTheViewInItsColour) {
-    Hub s(scenes::rm_mine1 + 2);
+    Hub s(scenes::mine(3));
     s.h.run(3);
     s.g().strange_area = 1;
     s.h.run(1);

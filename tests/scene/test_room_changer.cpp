@@ -254,7 +254,7 @@ TEST(DeathInTheFarMines, WithoutAShop4EntranceThePlayerStaysPut) {
 }
 
 TEST(DeathInTheFarMines, OnlyTheHubPlacesThePlayer) {
-    Changer s(scenes::rm_mine1 + 9);
+    Changer s(scenes::mine(10));
     GameState& g = s.g();
     g.ukko_died_in_new_area = 1;
     s.h.world().create<entrance_shop4>(1280, 448);

@@ -28,14 +28,14 @@ struct Row {
 const Row kRows[] = {
     {"entrance_DAILY", scenes::rm_mine_DAILY, nullptr},
     {"entrance_mine_1", scenes::rm_mine1, nullptr},
-    {"entrance_mine_7", scenes::rm_mine1 + 6, nullptr},
+    {"entrance_mine_7", scenes::mine(7), nullptr},
     {"entrance_mine_14", scenes::rm_mine14, nullptr},
     {"entrance_forest_1", scenes::rm_forest1, nullptr},
-    {"entrance_forest_5", scenes::rm_forest1 + 4, nullptr},
+    {"entrance_forest_5", scenes::forest(5), nullptr},
     {"entrance_forest_8", scenes::rm_forest8, nullptr},
     {"entrance_shop", scenes::rm_shop1, &GameState::craft_menu_open_shop1},
-    {"entrance_shop2", scenes::rm_shop1 + 1, &GameState::craft_menu_open_shop2},
-    {"entrance_shop3", scenes::rm_shop1 + 2, &GameState::craft_menu_open_shop3},
+    {"entrance_shop2", scenes::shop(2), &GameState::craft_menu_open_shop2},
+    {"entrance_shop3", scenes::shop(3), &GameState::craft_menu_open_shop3},
     {"entrance_shop4", scenes::rm_shop4, &GameState::craft_menu_open_shop4},
     {"entrance_retire", scenes::rm_retire, &GameState::craft_menu_open_shopretire},
     {"entrance_townhall", scenes::rm_townhall, &GameState::craft_menu_open_shopth},
@@ -177,7 +177,7 @@ TEST(BackKey, InTheHubSavesAndEndsTheApp) {
 }
 
 TEST(BackKey, InAFieldGoesToTheHubWithoutSaving) {
-    for (int scene : {int(scenes::rm_mine_DAILY), scenes::rm_mine1 + 4, scenes::rm_forest8}) {
+    for (int scene : {int(scenes::rm_mine_DAILY), scenes::mine(5), scenes::rm_forest8}) {
         Town t;
         t.h.go(scene);
         t.h.run(2);
@@ -195,7 +195,7 @@ TEST(BackKey, InABuildingLeavesByTheDoor) {
     t.g().craft_menu_open_shop3 = 1;
     t.g().roomprevx = 96;
     t.g().roomprevy = 160;
-    t.h.go(scenes::rm_shop1 + 2);
+    t.h.go(scenes::shop(3));
     t.h.run(2);
     t.h.back();
     EXPECT_EQ(t.g().craft_menu_open_shop3, 0);
@@ -209,7 +209,7 @@ TEST(ShopTwoDoor, SavesAndUploadsSilentlyInEveryFrameOnTheDoor) {
     Town t;
     auto& games = t.h.game().services().games();
     games.set_logged_in(true);
-    t.h.go(scenes::rm_shop1 + 1);
+    t.h.go(scenes::shop(2));
     t.h.run(2);
     t.g().money = 77;
     t.player()->x = kDoorX + 16;
@@ -231,7 +231,7 @@ TEST(ShopTwoDoor, OfflineStillSavesButUploadsNothing) {
     Town t;
     t.h.game().services().device().set_network_up(false);
     t.g().cloud_save_id = -1;
-    t.h.go(scenes::rm_shop1 + 1);
+    t.h.go(scenes::shop(2));
     t.h.run(2);
     t.g().money = 55;
     t.h.back();
@@ -268,8 +268,8 @@ TEST(Death, SendsToTheHubAndMarksTheFarMines) {
     struct Case {
         int scene;
         double far;
-    } cases[] = {{scenes::rm_mine1 + 7, 0},
-                 {scenes::rm_mine1 + 8, 1},
+    } cases[] = {{scenes::mine(8), 0},
+                 {scenes::mine(9), 1},
                  {scenes::rm_mine14, 1},
                  {scenes::rm_forest1, 0},
                  {scenes::rm_shop1, 0}};

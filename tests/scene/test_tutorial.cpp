@@ -103,7 +103,7 @@ TEST(TutorialSteps, AGameLoadedAtStepTwoWaitsForTheRealMiningDamage) {
 TEST(TutorialSteps, TheFirstForestMovesStepSixWhicheverWayItIsEntered) {
     Tutorial t;
     t.g().tutorial_level = 6;
-    t.h.go(scenes::rm_forest1 + 1);
+    t.h.go(scenes::forest(2));
     t.h.run(2);
     EXPECT_EQ(t.step(), 6) << "another forest";
     t.h.go(scenes::rm_forest1);
