@@ -7,6 +7,7 @@
 #include "platform/game.h"
 #include "platform/world.h"
 #include "scene/hud_input.h"
+#include "scene/outlined.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
@@ -53,18 +54,6 @@ bool can_be_strange(int scene) {
     return scenes::is_mine(scene) || (scene >= scenes::rm_forest1 && scene <= scenes::forest(5));
 }
 
-void outlined(platform::Canvas& c, FontId font, double x, double y, std::string text, int colour,
-              HAlign align = HAlign::left) {
-    TextDraw d;
-    d.font = font;
-    d.x = x;
-    d.y = y;
-    d.text = std::move(text);
-    d.colour = colour;
-    d.halign = align;
-    platform::draw_text_outlined(c, d);
-}
-
 struct Counter {
     const char* icon;
     std::string GameState::*text;
@@ -79,7 +68,8 @@ const Counter kCounters[] = {
 
 void beside(platform::Canvas& c, const platform::Entity* icon, std::string text) {
     if (icon)
-        outlined(c, FontId::fnt_main, icon->x + 15, icon->y - 9, std::move(text), kTitleWhite);
+        outlined(c, icon->x + 15, icon->y - 9, std::move(text), HAlign::left, kTitleWhite,
+                 FontId::fnt_main);
 }
 
 void currency_counters(const platform::World& world, const GameState& g, platform::Canvas& c) {
@@ -94,9 +84,9 @@ void currency_counters(const platform::World& world, const GameState& g, platfor
 void loyalty_line(const platform::World& world, const GameState& g, platform::Canvas& c) {
     if (!(g.daily_reward_effect > 0)) return;
     const auto& cam = world.camera();
-    outlined(c, FontId::fnt_small, cam.x + kViewCentre, cam.y + 21,
-             "Loyalty bonus: " + state::number_text(g.daily_reward_effect) + "%", kTitleWhite,
-             HAlign::center);
+    outlined(c, cam.x + kViewCentre, cam.y + 21,
+             "Loyalty bonus: " + state::number_text(g.daily_reward_effect) + "%", HAlign::center,
+             kTitleWhite);
 }
 
 void title(platform::World& world, const GameState& g, platform::Canvas& c) {
@@ -104,7 +94,7 @@ void title(platform::World& world, const GameState& g, platform::Canvas& c) {
     const Title t = scene_title(g, world.scene_index(), clock.hour(), clock.minute());
     if (t.text.empty()) return;
     const auto& cam = world.camera();
-    outlined(c, FontId::fnt_main, cam.x + kViewCentre, cam.y + 5, t.text, t.colour, HAlign::center);
+    outlined(c, cam.x + kViewCentre, cam.y + 5, t.text, HAlign::center, t.colour, FontId::fnt_main);
 }
 
 // The caption never changes: the live armor and hit points are on the screen-space bars.

@@ -1,5 +1,6 @@
 #include "scene/hud_taps.h"
 
+#include "scene/buying.h"
 #include "scene/hud_input.h"
 #include "scene/prices.h"
 #include "state/game_state.h"
@@ -28,12 +29,6 @@ struct Tab {
 constexpr Tab kTabs[] = {{"craft_mining", 1}, {"craft_lumber", 2}, {"craft_weapon", 3},
                          {"craft_armor", 4},  {"craft_amulet", 5}, {"craft_tome", 6}};
 
-void all_prices(GameState& g) {
-    price_craft(g);
-    price_uni_dmg(g);
-    price_trade(g);
-}
-
 void toggle(double& flag) {
     flag = flag == 1 ? 0 : 1;
 }
@@ -41,16 +36,14 @@ void toggle(double& flag) {
 }  // namespace
 
 void skill_taps(const platform::World& world, GameState& g) {
-    for (const Skill& s : kSkills) {
-        if (!released_over(world, s.button) || g.money < g.*s.cost) continue;
-        g.money -= g.*s.cost;
-        g.*s.level += 1;
-    }
+    // One level whatever multibuy says; the prices follow the levels every frame.
+    for (const Skill& s : kSkills)
+        if (released_over(world, s.button)) pay_and_level_up(g, g.money, g.*s.cost, g.*s.level, 1);
 }
 
 void panel_taps(const platform::World& world, GameState& g) {
     if (released_over(world, "GUI_button_craft")) {
-        all_prices(g);
+        price_all(g);
         toggle(g.craft_menu_open);
     }
     for (const Tab& t : kTabs) {
@@ -59,7 +52,7 @@ void panel_taps(const platform::World& world, GameState& g) {
         if (released_over(world, t.button)) g.craft_menu_selected = t.selects;
     }
     if (released_over(world, "GUI_button_trade")) {
-        all_prices(g);
+        price_all(g);
         toggle(g.trade_menu_open);
     }
     if (g.daily_menu_open != 0) return;

@@ -104,4 +104,10 @@ void price_craft(GameState& g) {
     }
 }
 
+void price_all(GameState& g) {
+    price_craft(g);
+    price_uni_dmg(g);
+    price_trade(g);
+}
+
 }  // namespace scene

@@ -20,5 +20,8 @@ void price_trade(GameState& g);
 // The nine tool part prices and the effects of every head, wood and handle, now and
 // `multibuy` levels on.
 void price_craft(GameState& g);
+// All three, in the order a purchase or a panel button runs them: crafting, universal
+// damage, trading.
+void price_all(GameState& g);
 
 }  // namespace scene

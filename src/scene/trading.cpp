@@ -4,6 +4,7 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
+#include "scene/buying.h"
 #include "scene/hud_input.h"
 #include "scene/prices.h"
 #include "state/game_state.h"
@@ -48,7 +49,8 @@ constexpr Trade kTrades[] = {
      "sell_all_upgrade_leather", "upg_power_leathersell_possible"},
 };
 
-constexpr int kHoldRepeatFrom = 10;
+// A short touch buys on its release.
+constexpr HoldToBuy kSellLevelButtons{};
 
 bool owned(double level) {
     return level >= 1;
@@ -63,12 +65,10 @@ bool affordable(const GameState& g, const Trade& t) {
 }
 
 void buy_level(platform::World& world, GameState& g, const Trade& t, int puffs_lo) {
+    if (!pay_and_level_up(g, g.*t.stock, g.*t.cost, g.*t.level, g.multibuy, price_trade)) return;
     const auto& in = world.input();
     const int n = world.game().services().random().irandom_range(puffs_lo, puffs_lo + 1);
     field::puffs<dust_2>(world, n, in.x, in.y, -1000);
-    g.*t.stock -= g.*t.cost;
-    g.*t.level += g.multibuy;
-    price_trade(g);
 }
 
 void glows(const platform::World& world, const GameState& g) {
@@ -76,19 +76,12 @@ void glows(const platform::World& world, const GameState& g) {
         show_every(world, t.glow, g.trade_menu_open == 1 && affordable(g, t));
 }
 
-void held_purchases(platform::World& world, GameState& g) {
+void purchases(platform::World& world, GameState& g) {
     for (const Trade& t : kTrades) {
-        if (pressed_over(world, t.button)) g.buycounter = 0;
-        if (!held_over(world, t.button) || g.trade_menu_open != 1) continue;
-        g.buycounter += 1;
-        if (g.buycounter >= kHoldRepeatFrom && affordable(g, t)) buy_level(world, g, t, 2);
+        const BuyTouch touch =
+            buy_touch(world, g, t.button, kSellLevelButtons, Repeat::yes, g.trade_menu_open == 1);
+        if (touch != BuyTouch::none) buy_level(world, g, t, touch == BuyTouch::repeated ? 2 : 5);
     }
-}
-
-void tapped_purchases(platform::World& world, GameState& g) {
-    for (const Trade& t : kTrades)
-        if (released_over(world, t.button) && g.trade_menu_open == 1 && affordable(g, t))
-            buy_level(world, g, t, 5);
 }
 
 void periods(GameState& g) {
@@ -136,8 +129,7 @@ double sale_batch(const GameState& g, Resource r) {
 
 void run_trading(platform::World& world, GameState& g) {
     glows(world, g);
-    held_purchases(world, g);
-    tapped_purchases(world, g);
+    purchases(world, g);
     periods(g);
     sell_all_switch(world, g);
     sales(g);

@@ -5,6 +5,7 @@
 #include "field/particles.h"
 #include "platform/game.h"
 #include "scene/hud_input.h"
+#include "scene/outlined.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
 #include "state/entries.h"
@@ -13,9 +14,8 @@
 
 namespace {
 
-using platform::FontId;
 using platform::HAlign;
-using platform::TextDraw;
+using scene::outlined;
 
 constexpr double kParkedLeft = 1000;
 constexpr int kSettle = 3;  // frames before a step's highlight, and before the end
@@ -44,16 +44,6 @@ const std::vector<std::string> kLines[12] = {
      "hunting to get leather and", "chop trees for lumber.", ""},
     {"", "", "", "", "", ""},
 };
-
-void outlined(platform::Canvas& c, double x, double y, std::string text, HAlign align) {
-    TextDraw d;
-    d.font = FontId::fnt_small;
-    d.x = x;
-    d.y = y;
-    d.text = std::move(text);
-    d.halign = align;
-    platform::draw_text_outlined(c, d);
-}
 
 // Sparkles along a line through a point, just in front of what they mark.
 void sparkles(platform::World& world, int count, double x, double y, int spread, double depth) {

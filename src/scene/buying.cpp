@@ -1,0 +1,32 @@
+#include "scene/buying.h"
+
+#include "scene/hud_input.h"
+#include "state/game_state.h"
+
+namespace scene {
+
+bool pay_and_level_up(GameState& g, double& stock, double price, double& level, double levels,
+                      Reprice reprice) {
+    if (!(stock >= price)) return false;
+    stock -= price;
+    level += levels;
+    if (reprice) reprice(g);
+    return true;
+}
+
+BuyTouch buy_touch(const platform::World& world, GameState& g, const std::string& button,
+                   const HoldToBuy& rule, Repeat repeat, bool open) {
+    if (pressed_over(world, button)) g.buycounter = 0;
+    if (!open) return BuyTouch::none;
+    // Counted before the press's own purchase, so the press frame never buys twice.
+    if (repeat != Repeat::no && held_over(world, button)) {
+        g.buycounter += 1;
+        if (repeat == Repeat::yes && g.buycounter >= HoldToBuy::kRepeatFrom)
+            return BuyTouch::repeated;
+    }
+    const bool once =
+        rule.buys_on_press ? pressed_over(world, button) : released_over(world, button);
+    return once ? BuyTouch::once : BuyTouch::none;
+}
+
+}  // namespace scene
