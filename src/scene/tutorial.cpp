@@ -21,29 +21,79 @@ constexpr double kParkedLeft = 1000;
 constexpr int kSettle = 3;  // frames before a step's highlight, and before the end
 constexpr double kCondition = 11;
 
-const std::vector<std::string> kLines[12] = {
-    {"WELCOME ON THE ISLAND", "ADVENTURER. I'm the mayor.", "Would you like to have a",
-     "short tutorial?", "", ""},
-    {"Let's get started. Enter", "the silver mine and", "collect 11 ores to upgrade",
-     "your pick axe.", "", ""},
-    {"Good job! Now open the craft", "menu and upgrade your pick", "axe head to deal more damage",
-     "to ores.", "", ""},
-    {"Great! It's time trade ores.", "Collect 11 gold by selling", "ores. Click the auto-trade",
-     "button on the bottom to start", "selling materials.", ""},
-    {"Training strength increases", "universal damage. Click the", "train-button to increase",
-     "strength.", "", ""},
-    {"You can upgrade your tra-", "ding skills to sell stuff", "faster.", "", "", ""},
-    {"Great! Click the town-", "button on the top right", "corner to go back in the",
-     "town and enter", "the Vennari-Forest.", ""},
-    {"Good job! Now collect", "11 lumber by chopping", "trees so we can upgrade",
-     "your equipments further.", "(TIP: disable auto-trade)", ""},
-    {"Awesome! Now upgrade", "the material of one of", "your equipments.", "", "", ""},
-    {"Great job! Similarly", "you can hunt enemies", "for leather to upgrade", "your equipments",
-     "further!", ""},
-    {"Congratulations! You know", "all the basics now.", "Keep mining to get ores,",
-     "hunting to get leather and", "chop trees for lumber.", ""},
-    {"", "", "", "", "", ""},
+// How a step is left, tested every update in step order.
+enum class Advance {
+    never,            // step 11: finished
+    next_press,       // a press on BEGIN or NEXT
+    next_press_else,  // the same, unless the step before passed in this update
+    ores,             // 11 ores in stock
+    damage,           // the pickaxe's damage at 2, once this scene's prices have run
+    money,            // 11 gold
+    strength,         // strength trained to level 2
+    first_forest,     // standing in the first forest
+    lumber,           // 11 lumber
+    wood,             // a wood level of any tool
 };
+
+// What a step's highlight (timer 0, armed as the step before it passes) does.
+struct Highlight {
+    const char* control = nullptr;  // sparkles on it
+    int count = 0, spread = 0;
+    bool close_crafting = false;
+};
+
+struct TutorialStep {
+    std::vector<std::string> lines;  // six
+    Advance advance;
+    bool arms_highlight;  // passing this step arms timer 0 for the next one
+    bool shows_next;      // BEGIN/NEXT stands within reach
+    Highlight highlight;
+    std::vector<const char*> reveals;  // controls shown from this step on
+};
+
+// clang-format off
+const TutorialStep kSteps[] = {
+    {{"WELCOME ON THE ISLAND", "ADVENTURER. I'm the mayor.", "Would you like to have a",
+      "short tutorial?", "", ""},
+     Advance::next_press, false, true, {}, {}},
+    {{"Let's get started. Enter", "the silver mine and", "collect 11 ores to upgrade",
+      "your pick axe.", "", ""},
+     Advance::ores, true, false, {}, {}},
+    {{"Good job! Now open the craft", "menu and upgrade your pick", "axe head to deal more damage",
+      "to ores.", "", ""},
+     Advance::damage, true, false, {"GUI_button_craft", 30, 30}, {"GUI_button_craft"}},
+    {{"Great! It's time trade ores.", "Collect 11 gold by selling", "ores. Click the auto-trade",
+      "button on the bottom to start", "selling materials.", ""},
+     Advance::money, true, false, {"sell_all", 20, 15, true}, {"sell_all", "sell_all_icon"}},
+    {{"Training strength increases", "universal damage. Click the", "train-button to increase",
+      "strength.", "", ""},
+     Advance::strength, true, false, {"universal_dmg_upgrade", 20, 15},
+     {"universal_dmg_upgrade", "upg_unipower_possible"}},
+    {{"You can upgrade your tra-", "ding skills to sell stuff", "faster.", "", "", ""},
+     Advance::next_press, false, true, {}, {"GUI_button_trade"}},
+    {{"Great! Click the town-", "button on the top right", "corner to go back in the",
+      "town and enter", "the Vennari-Forest.", ""},
+     Advance::first_forest, false, false, {}, {}},
+    {{"Good job! Now collect", "11 lumber by chopping", "trees so we can upgrade",
+      "your equipments further.", "(TIP: disable auto-trade)", ""},
+     Advance::lumber, false, false, {}, {}},
+    {{"Awesome! Now upgrade", "the material of one of", "your equipments.", "", "", ""},
+     Advance::wood, true, false, {}, {}},
+    {{"Great job! Similarly", "you can hunt enemies", "for leather to upgrade", "your equipments",
+      "further!", ""},
+     Advance::next_press, false, true, {nullptr, 0, 0, true}, {}},
+    {{"Congratulations! You know", "all the basics now.", "Keep mining to get ores,",
+      "hunting to get leather and", "chop trees for lumber.", ""},
+     Advance::next_press_else, false, true, {}, {}},
+    {{"", "", "", "", "", ""}, Advance::never, false, false, {}, {}},
+};
+// clang-format on
+
+constexpr int kLastStep = int(std::size(kSteps)) - 1;
+
+const TutorialStep& step_at(double level) {
+    return kSteps[state::clamped_number(level, 0, kLastStep)];
+}
 
 // Sparkles along a line through a point, just in front of what they mark.
 void sparkles(platform::World& world, int count, double x, double y, int spread, double depth) {
@@ -76,12 +126,47 @@ bool prices_settled(const platform::World& world) {
     return !controller || controller->alarm_left(rm_main_controller::prices) < 0;
 }
 
+bool passes(const tutorial_tausta& panel, Advance a, bool next, bool previous_passed) {
+    const GameState& s = panel.g();
+    switch (a) {
+        case Advance::never:
+            return false;
+        case Advance::next_press:
+            return next;
+        case Advance::next_press_else:
+            return next && !previous_passed;
+        case Advance::ores:
+            return s.ores >= kCondition;
+        case Advance::damage:
+            return s.damage_dig >= 2 && panel.damage_settled;
+        case Advance::money:
+            return s.money >= kCondition;
+        case Advance::strength:
+            return s.universal_damage_level >= 2;
+        case Advance::first_forest:
+            return panel.world().scene_index() == scenes::rm_forest1;
+        case Advance::lumber:
+            return s.lumber >= kCondition;
+        case Advance::wood:
+            return s.ukko_material_dig >= 1 || s.ukko_material_lumber >= 1 ||
+                   s.ukko_material_attack >= 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace scene {
 
 const std::vector<std::string>& tutorial_lines(int step) {
-    return kLines[std::clamp(step, 0, 11)];
+    return kSteps[std::clamp(step, 0, kLastStep)].lines;
+}
+
+bool tutorial_shows(const GameState& g, std::string_view control) {
+    for (int i = 0; i <= kLastStep; ++i)
+        for (const char* k : kSteps[i].reveals)
+            if (control == k) return g.tutorial_level >= i;
+    return g.tutorial_level >= g.tutorial_level_max;
 }
 
 }  // namespace scene
@@ -97,35 +182,19 @@ void tutorial_tausta::step() {
     double& level = s.tutorial_level;
     if (scene::pressed_over(w, "tutorial_no")) level = s.tutorial_level_max;
     const bool next = scene::pressed_over(w, "tutorial_yes");
-    if (next && level == 0) level = 1;
-    if (s.ores >= kCondition && level == 1) {
-        level = 2;
-        set_alarm(kHighlight, kSettle);
-    }
-    if (s.damage_dig >= 2 && level == 2 && damage_settled) {
-        level = 3;
-        set_alarm(kHighlight, kSettle);
-    }
-    if (s.money >= kCondition && level == 3) {
-        level = 4;
-        set_alarm(kHighlight, kSettle);
-    }
-    if (s.universal_damage_level >= 2 && level == 4) {
-        level = 5;
-        set_alarm(kHighlight, kSettle);
-    }
-    if (next && level == 5) level = 6;
-    if (w.scene_index() == scenes::rm_forest1 && level == 6) level = 7;
-    if (s.lumber >= kCondition && level == 7) level = 8;
-    if ((s.ukko_material_dig >= 1 || s.ukko_material_lumber >= 1 || s.ukko_material_attack >= 1) &&
-        level == 8) {
-        level = 9;
-        set_alarm(kHighlight, kSettle);
-    }
-    if (next && level == 9) {
-        level = 10;
-    } else if (next && level == 10) {
-        set_alarm(kFinish, kSettle);
+    // Each test sees the step the ones before it left, so held conditions pass several steps.
+    bool previous_passed = false;
+    for (int i = 0; i <= kLastStep; ++i) {
+        const bool here = level == i;
+        const bool passed = here && passes(*this, kSteps[i].advance, next, previous_passed);
+        previous_passed = passed;
+        if (!passed) continue;
+        if (i == kLastStep - 1) {
+            set_alarm(kFinish, kSettle);  // the step stays until the timer ends it
+            continue;
+        }
+        level = i + 1;
+        if (kSteps[i].arms_highlight) set_alarm(kHighlight, kSettle);
     }
     s.tutorial_level_max = 11;
     // The damage read next frame is computed after this frame's price run.
@@ -136,16 +205,9 @@ void tutorial_tausta::alarm(int i) {
     GameState& s = g();
     platform::World& w = world();
     if (i == kHighlight) {
-        if (s.tutorial_level == 2) {
-            sparkle_on(w, "GUI_button_craft", 30, 30);
-        } else if (s.tutorial_level == 3) {
-            s.craft_menu_open = 0;
-            sparkle_on(w, "sell_all", 20, 15);
-        } else if (s.tutorial_level == 4) {
-            sparkle_on(w, "universal_dmg_upgrade", 20, 15);
-        } else if (s.tutorial_level == 9) {
-            s.craft_menu_open = 0;
-        }
+        const Highlight& h = step_at(s.tutorial_level).highlight;
+        if (h.close_crafting) s.craft_menu_open = 0;
+        if (h.control) sparkle_on(w, h.control, h.count, h.spread);
     } else if (i == kFinish) {
         sparkle_on_placed(w, "AD", 10, 15);
         sparkle_on_placed(w, "options", 10, 15);
@@ -159,7 +221,7 @@ void tutorial_tausta::draw(platform::Canvas& c) {
     if (g().tutorial_menu_open != 1) return;
     draw_self(c);
     outlined(c, x + 80, y + 6, "TUTORIAL", HAlign::center);
-    const auto& lines = scene::tutorial_lines(state::clamped_number(g().tutorial_level, 0, 11));
+    const auto& lines = step_at(g().tutorial_level).lines;
     for (size_t i = 0; i < lines.size(); ++i)
         outlined(c, x + 20, y + 30 + 10 * double(i), lines[i], HAlign::left);
 }
@@ -188,7 +250,9 @@ void tutorial_yes::create() {
 
 void tutorial_yes::draw(platform::Canvas& c) {
     const double step = g().tutorial_level;
-    const bool waits = step == 0 || step == 5 || step == 9 || step == 10;
+    // Out of reach at the steps that wait for something else.
+    const bool waits =
+        step == state::clamped_number(step, 0, kLastStep) && step_at(step).shows_next;
     if (!follow(waits ? 0 : -kParkedLeft)) return;
     pulse();
     draw_self(c);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/world.h"
@@ -46,6 +47,10 @@ namespace scene {
 
 // The six lines of a step (0 to 11); a step outside that range reads as the last.
 const std::vector<std::string>& tutorial_lines(int step);
+
+// Whether a control the tutorial brings in shows at the current step: those a step
+// introduces from that step on, the others once the tutorial is over.
+bool tutorial_shows(const GameState& g, std::string_view control);
 
 // Screen places of the tutorial panel and what stands with it.
 namespace tutorial_place {

@@ -451,3 +451,34 @@ TEST(TutorialPanel, ATapOnItsButtonsDoesNotWalkThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TutorialControls, EachShowsFromTheStepThatBringsItIn) {
+    struct Case {
+        const char* control;
+        int first_step;  // 10 = once the tutorial is over
+    };
+    const Case cases[] = {
+        {"GUI_button_craft", 2},
+        {"sell_all", 3},
+        {"sell_all_icon", 3},
+        {"universal_dmg_upgrade", 4},
+        {"upg_unipower_possible", 4},
+        {"GUI_button_trade", 5},
+        {"AD", 10},
+        {"AD2", 10},
+        {"pet_menu", 10},
+        {"options", 10},
+    };
+    GameState g;
+    g.tutorial_level_max = 10;  // as every load leaves it
+    for (const Case& c : cases)
+        for (int step = 0; step <= 11; ++step) {
+            g.tutorial_level = step;
+            EXPECT_EQ(scene::tutorial_shows(g, c.control), step >= c.first_step)
+                << c.control << " at step " << step;
+        }
+}
+
+}  // namespace
