@@ -10,6 +10,16 @@ constexpr double kPulseGrow = 1.2;
 constexpr double kPulseSettle = 1.03;
 constexpr double kIconTurn = 20;  // degrees a frame, clockwise
 
+const scene::CurrencyIconDef kCurrencyIcons[] = {
+    {"coin_icon", "spr_hud_coin", 0, &GameState::draw_money},
+    {"ore_icon", "spr_hud_ore", 0, &GameState::draw_ores},
+    {"lumber_icon", "spr_hud_lumber", 0, &GameState::draw_lumber},
+    {"leather_icon", "spr_hud_leather", 0, &GameState::draw_leather},
+    {"legacy_icon", "spr_hud_legacy", 0, &GameState::draw_legacy},
+    {"amber_icon", "spr_hud_amber", 0.5, &GameState::draw_premiummoney},
+    {"enchant_icon", "spr_hud_gem", 0, &GameState::draw_enchants},
+};
+
 bool trading_revealed(const GameState& s) {
     return s.tutorial_level >= 3;
 }
@@ -90,26 +100,8 @@ void sell_all_icon::draw(platform::Canvas& c) {
     draw_self(c);
 }
 
-void coin_icon::create() {
-    setup("spr_hud_coin", -10, 0);
-}
-void ore_icon::create() {
-    setup("spr_hud_ore", -10, 0);
-}
-void lumber_icon::create() {
-    setup("spr_hud_lumber", -10, 0);
-}
-void leather_icon::create() {
-    setup("spr_hud_leather", -10, 0);
-}
-void legacy_icon::create() {
-    setup("spr_hud_legacy", -10, 0);
-}
-void amber_icon::create() {
-    setup("spr_hud_amber", -10, 0.5);
-}
-void enchant_icon::create() {
-    setup("spr_hud_gem", -10, 0);
+void currency_icon::create() {
+    if (row) setup(row->sprite, -10, row->anim);
 }
 
 void legacy2_icon::create() {
@@ -147,6 +139,10 @@ void upg_speed::create() {
 
 namespace scene {
 
+std::span<const CurrencyIconDef> currency_icons() {
+    return kCurrencyIcons;
+}
+
 std::vector<platform::Placement> hud_placements() {
     namespace p = hud_place;
     std::vector<platform::Placement> out = {
@@ -175,9 +171,7 @@ void register_hud(platform::World& world) {
     k.add<options>("options");
     k.add<sell_all>("sell_all");
     k.add<sell_all_icon>("sell_all_icon");
-#define MORVASK_REGISTER_ICON(name) k.add<name>(#name);
-    MORVASK_HUD_ICONS(MORVASK_REGISTER_ICON)
-#undef MORVASK_REGISTER_ICON
+    k.add_rows<currency_icon>(kCurrencyIcons, &currency_icon::row);
     k.add<legacy2_icon>("legacy2_icon");
     k.add<upg_power_mining_possible>("upg_power_mining_possible");
     k.add<upg_power_lumber_possible>("upg_power_lumber_possible");
