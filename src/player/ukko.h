@@ -62,5 +62,6 @@ struct ukko : platform::Entity {
 namespace player {
 void register_player(platform::World& world);
 // The kinds over which a touch release is not a field action.
+std::span<const std::string_view> control_kinds();
 bool over_control(const platform::World& world, double x, double y);
 }  // namespace player
