@@ -1,22 +1,16 @@
 #include "field/exits.h"
 
-#include <array>
-
 #include "field/geometry.h"
 #include "platform/game.h"
+#include "state/game_state.h"
 #include "state/scene_ids.h"
 
 namespace {
 
-struct EntranceInfo {
-    const char* kind;
-    const char* sprite;
-    double anim;  // share of the picture's frame rate
-    int target;   // scene index, -1 = leads nowhere
-};
+using field::EntranceDef;
 
-// Every entrance: its picture and where standing on it leads.
-const std::array<EntranceInfo, 33> kEntrances = {{
+const EntranceDef kEntrances[] = {
+    {"entrance_DAILY", "spr_entrance_daily", 0.2, scenes::rm_mine_DAILY},
     {"entrance_mine_1", "spr_entrance_mine", 0.2, scenes::rm_mine1},
     {"entrance_mine_2", "spr_entrance_mine", 0.2, scenes::mine(2)},
     {"entrance_mine_3", "spr_entrance_mine", 0.2, scenes::mine(3)},
@@ -39,21 +33,26 @@ const std::array<EntranceInfo, 33> kEntrances = {{
     {"entrance_forest_6", "spr_entrance", 1, scenes::forest(6)},
     {"entrance_forest_7", "spr_entrance", 1, scenes::forest(7)},
     {"entrance_forest_8", "spr_entrance", 1, scenes::rm_forest8},
-    {"entrance_DAILY", "spr_entrance_daily", 0.2, scenes::rm_mine_DAILY},
-    {"entrance_shop", "spr_entrance_door", 0, scenes::rm_shop1},
-    {"entrance_shop2", "spr_entrance_door", 0, scenes::shop(2)},
-    {"entrance_shop3", "spr_entrance_door", 0, scenes::shop(3)},
-    {"entrance_shop4", "spr_entrance_door", 0, scenes::rm_shop4},
-    {"entrance_retire", "spr_entrance_door", 0, scenes::rm_retire},
-    {"entrance_townhall", "spr_entrance_door", 0, scenes::rm_townhall},
+    {"entrance_shop", "spr_entrance_door", 0, scenes::rm_shop1, true,
+     &GameState::craft_menu_open_shop1},
+    {"entrance_shop2", "spr_entrance_door", 0, scenes::shop(2), true,
+     &GameState::craft_menu_open_shop2},
+    {"entrance_shop3", "spr_entrance_door", 0, scenes::shop(3), true,
+     &GameState::craft_menu_open_shop3},
+    {"entrance_shop4", "spr_entrance_door", 0, scenes::rm_shop4, true,
+     &GameState::craft_menu_open_shop4},
+    {"entrance_retire", "spr_entrance_door", 0, scenes::rm_retire, true,
+     &GameState::craft_menu_open_shopretire},
+    {"entrance_townhall", "spr_entrance_door", 0, scenes::rm_townhall, true,
+     &GameState::craft_menu_open_shopth},
     {"entrance_portal", "spr_entrance_portal", 0.25, scenes::rm_main},
-    {"entrance_researchcenter", "spr_entrance_mine", 1, -1},
+    {"entrance_researchcenter", "spr_entrance_mine", 1, -1, true, nullptr, false},
     {"entrance_cave", "spr_entrance_mine", 0.2, -1},
-    {"entrance_exit_shops", "spr_entrance_exit", 0, scenes::rm_main},
-}};
+    {"entrance_exit_shops", "spr_entrance_exit", 0, scenes::rm_main, false},
+};
 
-const EntranceInfo* info(const std::string& kind) {
-    for (const EntranceInfo& e : kEntrances)
+const EntranceDef* info(std::string_view kind) {
+    for (const EntranceDef& e : kEntrances)
         if (kind == e.kind) return &e;
     return nullptr;
 }
@@ -83,46 +82,34 @@ void stairs_down::step() {
         sprite_index = game().sprites().find("spr_entrance");
 }
 
-void entrance_base::setup(const char* sprite, double scale, double anim, bool shown) {
-    sprite_index = game().sprites().find(sprite);
-    image_xscale = image_yscale = scale;
-    image_speed = anim;
+void entrance::create() {
+    if (!row) return;  // made by class outside the registry: no look of its own
+    sprite_index = game().sprites().find(row->sprite);
+    image_xscale = image_yscale = 4;
+    image_speed = row->anim;
     depth = field::row_depth(y) + 1;  // one step behind field entities of its row
-    visible = shown;
+    visible = row->shown;
 }
 
-#define MORVASK_ENTRANCE_CREATE(name)                                                       \
-    void name::create() {                                                                   \
-        const EntranceInfo* e = info(#name);                                                \
-        setup(e->sprite, 4, e->anim, std::string_view(#name) != "entrance_researchcenter"); \
-    }
-MORVASK_ENTRANCES(MORVASK_ENTRANCE_CREATE)
-#undef MORVASK_ENTRANCE_CREATE
-
-void entrance_arrow_top::create() {
-    arrow(*this, "spr_entrance_arrow_top", 2);
-}
-void entrance_arrow_down::create() {
-    arrow(*this, "spr_entrance_arrow_down", 2);
-}
-void entrance_arrow_left::create() {
-    arrow(*this, "spr_entrance_arrow_left", 2);
-}
-void entrance_arrow_right::create() {
-    arrow(*this, "spr_entrance_arrow_right", 2);
+void entrance_arrow::create() {
+    arrow(*this, ("spr_" + kind_name()).c_str(), 2);
 }
 
 namespace field {
 
-int entrance_target(const std::string& kind) {
-    const EntranceInfo* e = info(kind);
+std::span<const EntranceDef> entrances() {
+    return kEntrances;
+}
+
+int entrance_target(std::string_view kind) {
+    const EntranceDef* e = info(kind);
     return e ? e->target : -1;
 }
 
 const std::vector<std::string>& entrance_kinds() {
     static const std::vector<std::string> kinds = [] {
         std::vector<std::string> v;
-        for (const EntranceInfo& e : kEntrances) v.push_back(e.kind);
+        for (const EntranceDef& e : kEntrances) v.push_back(e.kind);
         return v;
     }();
     return kinds;
@@ -131,13 +118,10 @@ const std::vector<std::string>& entrance_kinds() {
 void register_exits(platform::World& world) {
     auto& k = world.kinds();
     k.add<stairs_down>("stairs_down");
-#define MORVASK_ADD(name) k.add<name>(#name);
-    MORVASK_ENTRANCES(MORVASK_ADD)
-    MORVASK_ADD(entrance_arrow_top)
-    MORVASK_ADD(entrance_arrow_down)
-    MORVASK_ADD(entrance_arrow_left)
-    MORVASK_ADD(entrance_arrow_right)
-#undef MORVASK_ADD
+    k.add_rows<entrance>(kEntrances, &entrance::row);
+    for (const char* a : {"entrance_arrow_top", "entrance_arrow_down", "entrance_arrow_left",
+                          "entrance_arrow_right"})
+        k.add<entrance_arrow>(a);
 }
 
 }  // namespace field

@@ -1,4 +1,9 @@
 #pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/entity.h"
 #include "platform/world.h"
 
@@ -10,67 +15,31 @@ struct stairs_down : platform::Entity {
     void step() override;
 };
 
+namespace field {
+
+// One row per entrance kind: its picture and where standing on it leads.
+struct EntranceDef {
+    const char* kind;
+    const char* sprite;
+    double anim;  // share of the picture's frame rate
+    int target;   // the scene it leads to, -1 = nowhere
+    // Standing on it is enough; the buildings' way out waits for the building's own rule.
+    bool on_foot = true;
+    double GameState::*building = nullptr;  // a building's panel flag, opened on the way in
+    bool shown = true;
+};
+
+}  // namespace field
+
 // Entrances stand where the scene places them; their shape is where the player stands on
-// them. Each kind's destination is in field::entrance_target().
-struct entrance_base : platform::Entity {
-  protected:
-    void setup(const char* sprite, double scale, double anim, bool shown);
-};
-
-// Every entrance kind, once.
-#define MORVASK_ENTRANCES(X)   \
-    X(entrance_mine_1)         \
-    X(entrance_mine_2)         \
-    X(entrance_mine_3)         \
-    X(entrance_mine_4)         \
-    X(entrance_mine_5)         \
-    X(entrance_mine_6)         \
-    X(entrance_mine_7)         \
-    X(entrance_mine_8)         \
-    X(entrance_mine_9)         \
-    X(entrance_mine_10)        \
-    X(entrance_mine_11)        \
-    X(entrance_mine_12)        \
-    X(entrance_mine_13)        \
-    X(entrance_mine_14)        \
-    X(entrance_forest_1)       \
-    X(entrance_forest_2)       \
-    X(entrance_forest_3)       \
-    X(entrance_forest_4)       \
-    X(entrance_forest_5)       \
-    X(entrance_forest_6)       \
-    X(entrance_forest_7)       \
-    X(entrance_forest_8)       \
-    X(entrance_DAILY)          \
-    X(entrance_shop)           \
-    X(entrance_shop2)          \
-    X(entrance_shop3)          \
-    X(entrance_shop4)          \
-    X(entrance_retire)         \
-    X(entrance_townhall)       \
-    X(entrance_portal)         \
-    X(entrance_researchcenter) \
-    X(entrance_cave)           \
-    X(entrance_exit_shops)
-
-#define MORVASK_ENTRANCE_KIND(name) \
-    struct name : entrance_base {   \
-        void create() override;     \
-    };
-MORVASK_ENTRANCES(MORVASK_ENTRANCE_KIND)
-#undef MORVASK_ENTRANCE_KIND
-
-// Animated arrows with no behaviour of their own.
-struct entrance_arrow_top : platform::Entity {
+// them. One class serves every entrance kind, each made with its row.
+struct entrance : platform::Entity {
+    const field::EntranceDef* row = nullptr;
     void create() override;
 };
-struct entrance_arrow_down : platform::Entity {
-    void create() override;
-};
-struct entrance_arrow_left : platform::Entity {
-    void create() override;
-};
-struct entrance_arrow_right : platform::Entity {
+
+// Animated arrows with no behaviour of their own, each kind with its picture.
+struct entrance_arrow : platform::Entity {
     void create() override;
 };
 
@@ -78,10 +47,12 @@ namespace field {
 
 void register_exits(platform::World& world);
 
+// Every entrance, in the order the player's way out is tested each frame (a later one wins).
+std::span<const EntranceDef> entrances();
 // The scene an entrance leads to when the player stands on it, or -1 for none. The portal
 // leads to the hub again (in the other universe).
-int entrance_target(const std::string& kind);
-// Every entrance kind, in a fixed order.
+int entrance_target(std::string_view kind);
+// Every entrance kind, in the order of entrances().
 const std::vector<std::string>& entrance_kinds();
 
 }  // namespace field

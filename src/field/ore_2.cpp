@@ -2,6 +2,7 @@
 
 #include "field/node_catalogue.h"
 #include "field/nodes.h"
+#include "field/geometry.h"
 #include "platform/game.h"
 #include "state/display_strings.h"
 
@@ -10,7 +11,7 @@ void ore_2::create() {
     mask_index = game().sprites().find("spr_wall_default_");
     image_xscale = image_yscale = 4;
     image_speed = 0.2;
-    depth = 1920 - y;
+    depth = field::row_depth(y);
     rec.ore_id = 2;
     field::NodeContext ctx;
     ctx.scene = world().scene_index();

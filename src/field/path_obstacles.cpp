@@ -15,7 +15,7 @@ struct SceneGrid {
 
 // Entities put to sleep far from the player still block: a path must never cross them.
 void mark(platform::PathGrid& grid, platform::World& world,
-          std::initializer_list<std::string> kinds) {
+          std::initializer_list<std::string_view> kinds) {
     for (platform::Entity* e : world.all_named(kinds, true)) grid.mark_entity(*e);
 }
 

@@ -15,10 +15,7 @@ bool covered(const platform::Entity& e, bool roads_too) {
     const auto& w = e.world();
     double px = e.x + 4, py = e.y + 4;
     if (field::cell_taken(w, field::CellKinds::solids, px, py)) return true;
-    if (w.at_point_named({"house", "house_retire", "house_townhall", "house_shop", "house_shop2",
-                          "house_shop3", "house_shop4", "house_shop5"},
-                         px, py))
-        return true;
+    if (w.at_point_any<house, building>(px, py)) return true;
     return roads_too && w.at_point_named({"road_icon_marker"}, px, py);
 }
 
@@ -128,9 +125,9 @@ void house::create() {
     depth = field::row_depth(y) - 96;
 }
 
-void building::setup(const char* sprite) {
+void building::create() {
     auto& sprites = game().sprites();
-    picture_ = sprites.find(sprite);
+    picture_ = sprites.find("spr_" + kind_name());
     sprite_index = picture_;
     mask_index = sprites.find("spr_house_shop_DEFAULT");
     image_speed = 0.3;
@@ -161,13 +158,6 @@ void building::draw(platform::Canvas& c) {
     d.alpha = image_alpha;
     c.sprite(d);
 }
-
-#define MORVASK_BUILDING_CREATE(name) \
-    void name::create() {             \
-        setup("spr_" #name);          \
-    }
-MORVASK_BUILDINGS(MORVASK_BUILDING_CREATE)
-#undef MORVASK_BUILDING_CREATE
 
 void shopkeeper::create() {
     const Furniture* f = furniture(world().scene_index());
@@ -226,9 +216,9 @@ void register_scenery(platform::World& world) {
     k.add<torch>("torch");
     k.add<torch2>("torch2");
     k.add<house>("house");
-#define MORVASK_ADD(name) k.add<name>(#name);
-    MORVASK_BUILDINGS(MORVASK_ADD)
-#undef MORVASK_ADD
+    for (const char* b : {"house_shop", "house_shop2", "house_shop3", "house_shop4", "house_shop5",
+                          "house_retire", "house_townhall"})
+        k.add<building>(b);
     k.add<shopkeeper>("shopkeeper");
     k.add<table>("table");
     k.add<NPC_1>("NPC_1");

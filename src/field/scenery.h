@@ -51,35 +51,18 @@ struct house : platform::Entity {
     void create() override;
 };
 
-// The buildings one can tap. They squash about their foot and settle back; the picture
-// pivots on its bottom middle and the tap shape is shared by all of them.
+// The buildings one can tap, one class for every building's kind; each wears the picture
+// named after its kind. They squash about their foot and settle back; the picture pivots on
+// its bottom middle and the tap shape is shared by all of them.
 struct building : platform::Entity {
     double draw_xscale = 1, draw_yscale = 1;
+    void create() override;
     void draw(platform::Canvas& c) override;
-
-  protected:
-    void setup(const char* sprite);
 
   private:
     platform::SpriteId picture_ = platform::kNoSprite;
     double rest_x_ = 1, rest_y_ = 1;
 };
-
-#define MORVASK_BUILDINGS(X) \
-    X(house_shop)            \
-    X(house_shop2)           \
-    X(house_shop3)           \
-    X(house_shop4)           \
-    X(house_shop5)           \
-    X(house_retire)          \
-    X(house_townhall)
-
-#define MORVASK_BUILDING_KIND(name) \
-    struct name : building {        \
-        void create() override;     \
-    };
-MORVASK_BUILDINGS(MORVASK_BUILDING_KIND)
-#undef MORVASK_BUILDING_KIND
 
 // Shop furniture: each building shows its own keeper and counter.
 struct shopkeeper : platform::Entity {

@@ -18,6 +18,11 @@ GameState& Entity::g() const {
     return world_->game().state();
 }
 
+const std::string& Entity::kind_name() const {
+    static const std::string kNoName;
+    return world_ ? world_->kinds().name(kind_id_) : kNoName;
+}
+
 void Entity::destroy() {
     if (destroyed_ || !world_) return;
     destroyed_ = true;

@@ -18,6 +18,8 @@ class World;
 class Game;
 class Services;
 
+enum class KindId : uint32_t;  // see kinds.h
+
 using EntityId = uint64_t;
 inline constexpr EntityId kNoEntity = 0;
 inline constexpr int kTimers = 12;
@@ -58,7 +60,10 @@ class Entity {
     uint64_t order() const { return order_; }  // creation order, also across kinds
     bool alive() const { return !destroyed_; }
     bool active() const { return active_ && !destroyed_; }
-    const std::string& kind_name() const { return kind_name_; }
+    // The name the entity was made under ("" when made by a class that has none), its id,
+    // and its class, which may serve several names.
+    const std::string& kind_name() const;
+    KindId kind_id() const { return kind_id_; }
     std::type_index kind() const { return kind_; }
 
     // The entity's shape in scene pixels: its sprite's box at its scale and angle.
@@ -88,7 +93,7 @@ class Entity {
     EntityId id_ = kNoEntity;
     uint64_t order_ = 0;
     std::type_index kind_ = typeid(Entity);
-    std::string kind_name_;
+    KindId kind_id_{};
     std::array<int, kTimers> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     bool destroyed_ = false;
     bool active_ = true;

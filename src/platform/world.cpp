@@ -7,24 +7,6 @@
 
 namespace platform {
 
-std::unique_ptr<Entity> KindRegistry::make(const std::string& name, std::type_index& kind) const {
-    auto it = factories_.find(name);
-    if (it == factories_.end()) return nullptr;
-    kind = it->second.second;
-    return it->second.first();
-}
-
-std::string KindRegistry::name_of(std::type_index t) const {
-    auto it = names_.find(t);
-    return it == names_.end() ? std::string() : it->second;
-}
-
-std::optional<std::type_index> KindRegistry::type_of(const std::string& name) const {
-    auto it = factories_.find(name);
-    if (it == factories_.end()) return std::nullopt;
-    return it->second.second;
-}
-
 World::World(Game& game) : game_(game) {}
 World::~World() = default;
 
@@ -44,13 +26,21 @@ const SceneDef* World::scene_def(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+const std::vector<Entity*> kNoEntities;
+}  // namespace
+
 const std::vector<Entity*>& World::list(std::type_index t) const {
-    static const std::vector<Entity*> kEmpty;
-    auto it = by_kind_.find(t);
-    return it == by_kind_.end() ? kEmpty : it->second;
+    auto it = by_type_.find(t);
+    return it == by_type_.end() ? kNoEntities : it->second;
 }
 
-void World::adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, double py,
+const std::vector<Entity*>& World::list(KindId k) const {
+    size_t i = size_t(k);
+    return i < by_name_.size() ? by_name_[i] : kNoEntities;
+}
+
+void World::adopt(std::unique_ptr<Entity> e, KindId kind, double px, double py,
                   const Placement* placed) {
     Entity* raw = e.get();
     if (placed) {
@@ -61,33 +51,41 @@ void World::adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, do
     raw->world_ = this;
     raw->id_ = next_id_++;
     raw->order_ = next_order_++;
-    raw->kind_ = kind;
-    raw->kind_name_ = kinds_.name_of(kind);
+    raw->kind_ = typeid(*raw);
+    raw->kind_id_ = kind;
     raw->x = raw->xstart = raw->xprevious = px;
     raw->y = raw->ystart = raw->yprevious = py;
     entities_.push_back(std::move(e));
     ++generation_;
-    by_kind_[kind].push_back(raw);
+    by_type_[raw->kind_].push_back(raw);
+    if (kind != KindId::none) {
+        size_t i = size_t(kind);
+        if (i >= by_name_.size()) by_name_.resize(kinds_.id_count());
+        by_name_[i].push_back(raw);
+    }
     by_id_[raw->id_] = raw;
     raw->create();
 }
 
-Entity* World::create(const std::string& kind, double px, double py) {
-    std::type_index t = typeid(Entity);
-    auto e = kinds_.make(kind, t);
-    if (!e) return nullptr;
+Entity* World::make(std::string_view kind, double px, double py, const Placement* placed) {
+    KindId k = kinds_.id(kind);
+    auto e = kinds_.make(k);
+    if (!e) {
+        if (!kinds_.unbuilt(kind))
+            game_.services().log().write("No kind named " + std::string(kind));
+        return nullptr;
+    }
     Entity* raw = e.get();
-    adopt(std::move(e), t, px, py);
+    adopt(std::move(e), k, px, py, placed);
     return raw;
 }
 
+Entity* World::create(std::string_view kind, double px, double py) {
+    return make(kind, px, py, nullptr);
+}
+
 Entity* World::create(const Placement& p) {
-    std::type_index t = typeid(Entity);
-    auto e = kinds_.make(p.kind, t);
-    if (!e) return nullptr;
-    Entity* raw = e.get();
-    adopt(std::move(e), t, p.x, p.y, &p);
-    return raw;
+    return make(p.kind, p.x, p.y, &p);
 }
 
 Entity* World::find(EntityId id) const {
@@ -142,42 +140,10 @@ Entity* World::nearest_of(std::initializer_list<std::type_index> kinds, double p
 
 Entity* World::at_point_of(std::initializer_list<std::type_index> kinds, double px,
                            double py) const {
-    for (Entity* e : gather(
-             kinds, [this](std::type_index k) -> const auto& { return list(k); }))
-        if (e->bbox().contains(px, py)) return e;
-    return nullptr;
-}
-
-Entity* World::in_box_of(std::initializer_list<std::type_index> kinds, const Box& b) const {
-    for (Entity* e : gather(
-             kinds, [this](std::type_index k) -> const auto& { return list(k); }))
-        if (e->bbox().overlaps(b)) return e;
-    return nullptr;
-}
-
-std::vector<Entity*> World::all_named(std::initializer_list<std::string> kinds,
-                                      bool include_inactive) const {
-    std::vector<Entity*> out;
-    for (const std::string& k : kinds) {
-        auto t = kinds_.type_of(k);
-        if (!t) continue;
-        for (Entity* e : list(*t))
-            if (include_inactive ? e->alive() : e->active()) out.push_back(e);
-    }
-    if (kinds.size() > 1)
-        std::sort(out.begin(), out.end(),
-                  [](Entity* a, Entity* b) { return a->order() < b->order(); });
-    return out;
-}
-
-Entity* World::at_point_named(std::initializer_list<std::string> kinds, double px,
-                              double py) const {
     // The earliest made among the matches, without building a list: this runs in hot loops.
     Entity* best = nullptr;
-    for (const std::string& k : kinds) {
-        auto t = kinds_.type_of(k);
-        if (!t) continue;
-        for (Entity* e : list(*t)) {
+    for (auto k : kinds) {
+        for (Entity* e : list(k)) {
             if (best && e->order() > best->order()) break;
             if (e->active() && e->bbox().contains(px, py)) {
                 best = e;
@@ -188,19 +154,78 @@ Entity* World::at_point_named(std::initializer_list<std::string> kinds, double p
     return best;
 }
 
-Entity* World::first_named(const std::string& kind) const {
-    auto t = kinds_.type_of(kind);
-    if (!t) return nullptr;
-    for (Entity* e : list(*t))
+Entity* World::in_box_of(std::initializer_list<std::type_index> kinds, const Box& b) const {
+    for (Entity* e : gather(
+             kinds, [this](std::type_index k) -> const auto& { return list(k); }))
+        if (e->bbox().overlaps(b)) return e;
+    return nullptr;
+}
+
+namespace {
+
+// Resolves names to ids into a small buffer, so the queries by name share the ones by id.
+template <class Fn>
+auto with_ids(const KindRegistry& kinds, std::span<const std::string_view> names, Fn&& fn) {
+    constexpr size_t kInline = 32;
+    KindId inline_ids[kInline];
+    std::vector<KindId> more;
+    KindId* ids = inline_ids;
+    if (names.size() > kInline) {
+        more.resize(names.size());
+        ids = more.data();
+    }
+    for (size_t i = 0; i < names.size(); ++i) ids[i] = kinds.id(names[i]);
+    return fn(std::span<const KindId>(ids, names.size()));
+}
+
+}  // namespace
+
+std::vector<Entity*> World::all_named(std::span<const KindId> kinds, bool include_inactive) const {
+    std::vector<Entity*> out;
+    for (KindId k : kinds)
+        for (Entity* e : list(k))
+            if (include_inactive ? e->alive() : e->active()) out.push_back(e);
+    if (kinds.size() > 1)
+        std::sort(out.begin(), out.end(),
+                  [](Entity* a, Entity* b) { return a->order() < b->order(); });
+    return out;
+}
+
+std::vector<Entity*> World::all_named(std::span<const std::string_view> kinds,
+                                      bool include_inactive) const {
+    return with_ids(kinds_, kinds,
+                    [&](std::span<const KindId> ids) { return all_named(ids, include_inactive); });
+}
+
+Entity* World::at_point_named(std::span<const KindId> kinds, double px, double py) const {
+    // The earliest made among the matches, without building a list: this runs in hot loops.
+    Entity* best = nullptr;
+    for (KindId k : kinds) {
+        for (Entity* e : list(k)) {
+            if (best && e->order() > best->order()) break;
+            if (e->active() && e->bbox().contains(px, py)) {
+                best = e;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+Entity* World::at_point_named(std::span<const std::string_view> kinds, double px, double py) const {
+    return with_ids(kinds_, kinds,
+                    [&](std::span<const KindId> ids) { return at_point_named(ids, px, py); });
+}
+
+Entity* World::first_named(KindId kind) const {
+    for (Entity* e : list(kind))
         if (e->active()) return e;
     return nullptr;
 }
 
-int World::count_named(const std::string& kind) const {
-    auto t = kinds_.type_of(kind);
-    if (!t) return 0;
+int World::count_named(KindId kind) const {
     int n = 0;
-    for (Entity* e : list(*t)) n += e->active();
+    for (Entity* e : list(kind)) n += e->active();
     return n;
 }
 
@@ -327,7 +352,9 @@ void World::change_scene() {
 void World::sweep() {
     if (!dirty_) return;
     dirty_ = false;
-    for (auto& [k, v] : by_kind_) std::erase_if(v, [](Entity* e) { return !e->alive(); });
+    auto gone = [](Entity* e) { return !e->alive(); };
+    for (auto& [k, v] : by_type_) std::erase_if(v, gone);
+    for (auto& v : by_name_) std::erase_if(v, gone);
     for (auto it = by_id_.begin(); it != by_id_.end();)
         it = it->second->alive() ? std::next(it) : by_id_.erase(it);
     std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return !e->alive(); });

@@ -1,9 +1,10 @@
 #pragma once
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -11,33 +12,12 @@
 #include "platform/camera.h"
 #include "platform/entity.h"
 #include "platform/input.h"
+#include "platform/kinds.h"
 #include "platform/scene.h"
 
 namespace platform {
 
 class Game;
-
-// Names entity kinds so that scenes can place them.
-class KindRegistry {
-  public:
-    using Factory = std::function<std::unique_ptr<Entity>()>;
-    template <class T>
-    void add(const std::string& name) {
-        factories_.insert_or_assign(
-            name, std::pair<Factory, std::type_index>([] { return std::make_unique<T>(); },
-                                                      std::type_index(typeid(T))));
-        names_.insert_or_assign(std::type_index(typeid(T)), name);
-    }
-    bool has(const std::string& name) const { return factories_.count(name) > 0; }
-    std::unique_ptr<Entity> make(const std::string& name, std::type_index& kind) const;
-    std::string name_of(std::type_index t) const;
-    // The kind registered under a name, if any.
-    std::optional<std::type_index> type_of(const std::string& name) const;
-
-  private:
-    std::map<std::string, std::pair<Factory, std::type_index>> factories_;
-    std::map<std::type_index, std::string> names_;
-};
 
 // The current scene and its entities, and the fixed frame.
 class World {
@@ -49,11 +29,13 @@ class World {
 
     Game& game() const { return game_; }
     KindRegistry& kinds() { return kinds_; }
+    const KindRegistry& kinds() const { return kinds_; }
 
     // Scenes.
     void add_scene(SceneDef def);
     const SceneDef* scene_def(int index) const;
     const SceneDef* scene_def(const std::string& name) const;
+    const std::map<int, SceneDef>& scenes() const { return scenes_; }
     const SceneDef& scene() const { return current_; }
     int scene_index() const { return current_.index; }
     int width() const { return current_.width; }
@@ -66,15 +48,20 @@ class World {
     void start_scene(int index);
     uint64_t scene_starts() const { return scene_starts_; }
 
-    // Entities. create() runs the new entity's create handler at once.
+    // Entities. create() runs the new entity's create handler at once. Made by class, an
+    // entity takes the first name its class is registered under (and that name's setup), or
+    // no name when the class has none; a class with several names is best made by name.
     template <class T>
     T* create(double px, double py) {
-        auto e = std::make_unique<T>();
-        T* raw = e.get();
-        adopt(std::move(e), std::type_index(typeid(T)), px, py);
+        const auto& names = kinds_.ids_of(typeid(T));
+        KindId k = names.empty() ? KindId::none : names.front();
+        std::unique_ptr<Entity> e = k == KindId::none ? std::make_unique<T>() : kinds_.make(k);
+        T* raw = static_cast<T*>(e.get());
+        adopt(std::move(e), k, px, py);
         return raw;
     }
-    Entity* create(const std::string& kind, double px, double py);
+    // Made by name: nothing for a kind not built yet, and an unknown name is logged.
+    Entity* create(std::string_view kind, double px, double py);
     // Creates a placed entity: scale and angle are set before its create handler runs.
     Entity* create(const Placement& p);
     Entity* find(EntityId id) const;
@@ -129,13 +116,27 @@ class World {
     }
     int instance_count() const;
 
-    // The same queries by registered kind name, for subsystems that must not depend on the
-    // kind's class (a name that is not registered matches nothing).
-    Entity* at_point_named(std::initializer_list<std::string> kinds, double px, double py) const;
-    std::vector<Entity*> all_named(std::initializer_list<std::string> kinds,
+    // The same queries by the name entities were made under, for subsystems that must not
+    // depend on the kind's class and to tell apart the names of one class (a name that is
+    // not registered matches nothing). Ids from kinds() skip the name lookups.
+    Entity* at_point_named(std::initializer_list<std::string_view> kinds, double px,
+                           double py) const {
+        return at_point_named(std::span(kinds.begin(), kinds.size()), px, py);
+    }
+    Entity* at_point_named(std::span<const std::string_view> kinds, double px, double py) const;
+    Entity* at_point_named(std::span<const KindId> kinds, double px, double py) const;
+    std::vector<Entity*> all_named(std::initializer_list<std::string_view> kinds,
+                                   bool include_inactive = false) const {
+        return all_named(std::span(kinds.begin(), kinds.size()), include_inactive);
+    }
+    std::vector<Entity*> all_named(std::span<const std::string_view> kinds,
                                    bool include_inactive = false) const;
-    int count_named(const std::string& kind) const;
-    Entity* first_named(const std::string& kind) const;
+    std::vector<Entity*> all_named(std::span<const KindId> kinds,
+                                   bool include_inactive = false) const;
+    int count_named(std::string_view kind) const { return count_named(kinds_.id(kind)); }
+    int count_named(KindId kind) const;
+    Entity* first_named(std::string_view kind) const { return first_named(kinds_.id(kind)); }
+    Entity* first_named(KindId kind) const;
 
     // Activation by region: entities whose shape (or position, when shapeless) is inside or
     // outside the box are switched off; switched-off entities neither step, draw nor answer.
@@ -172,7 +173,9 @@ class World {
   private:
     friend class Entity;
     const std::vector<Entity*>& list(std::type_index t) const;
-    void adopt(std::unique_ptr<Entity> e, std::type_index kind, double px, double py,
+    const std::vector<Entity*>& list(KindId k) const;
+    Entity* make(std::string_view kind, double px, double py, const Placement* placed);
+    void adopt(std::unique_ptr<Entity> e, KindId kind, double px, double py,
                const Placement* placed = nullptr);
     Entity* nearest_of(std::initializer_list<std::type_index> kinds, double px, double py) const;
     Entity* at_point_of(std::initializer_list<std::type_index> kinds, double px, double py) const;
@@ -193,7 +196,8 @@ class World {
     uint64_t scene_starts_ = 0;
 
     std::vector<std::unique_ptr<Entity>> entities_;  // creation order
-    std::unordered_map<std::type_index, std::vector<Entity*>> by_kind_;
+    std::unordered_map<std::type_index, std::vector<Entity*>> by_type_;
+    std::vector<std::vector<Entity*>> by_name_;  // by KindId
     std::unordered_map<EntityId, Entity*> by_id_;
     bool dirty_ = false;
     uint64_t generation_ = 0;

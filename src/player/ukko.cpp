@@ -38,37 +38,43 @@ double corner(double v) {
 
 namespace player {
 
+std::span<const std::string_view> control_kinds() {
+    static constexpr std::string_view kControls[] = {
+        "upg_power_mining",
+        "upg_power_lumber",
+        "upg_power_attack",
+        "universal_dmg_upgrade",
+        "automine_MENU",
+        "automineores",
+        "autominelumber",
+        "automineleather",
+        "AD",
+        "AD2",
+        "town",
+        "pet_menu",
+        "pet_menu_tausta",
+        "GUI_button_craft",
+        "craft_tausta",
+        "craftskills_tausta",
+        "craft_multibuy",
+        "GUI_button_trade",
+        "trade_tausta",
+        "sell_all",
+        "options",
+        "options_tausta",
+        "tutorial_tausta",
+        "daily_tausta",
+        "shop_tausta_1",
+        "shop_tausta_2",
+        "shop_tausta_3",
+        "shop_tausta_retire",
+        "shop_tausta_th",
+    };
+    return kControls;
+}
+
 bool over_control(const platform::World& w, double x, double y) {
-    return w.at_point_named({"upg_power_mining",
-                             "upg_power_lumber",
-                             "upg_power_attack",
-                             "universal_dmg_upgrade",
-                             "automine_MENU",
-                             "automineores",
-                             "autominelumber",
-                             "automineleather",
-                             "AD",
-                             "AD2",
-                             "town",
-                             "pet_menu",
-                             "pet_menu_tausta",
-                             "GUI_button_craft",
-                             "craft_tausta",
-                             "craftskills_tausta",
-                             "craft_multibuy",
-                             "GUI_button_trade",
-                             "trade_tausta",
-                             "sell_all",
-                             "options",
-                             "options_tausta",
-                             "tutorial_tausta",
-                             "daily_tausta",
-                             "shop_tausta_1",
-                             "shop_tausta_2",
-                             "shop_tausta_3",
-                             "shop_tausta_retire",
-                             "shop_tausta_th"},
-                            x, y) != nullptr;
+    return w.at_point_named(control_kinds(), x, y) != nullptr;
 }
 
 bool acts_on_press(const platform::World& w, double x, double y) {

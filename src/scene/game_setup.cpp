@@ -13,6 +13,7 @@
 #include "player/popups.h"
 #include "player/ukko.h"
 #include "scene/play_scenes.h"
+#include "scene/unbuilt_kinds.h"
 #include "state/agreement.h"
 #include "state/credits.h"
 #include "state/game_state.h"
@@ -48,6 +49,7 @@ std::unique_ptr<platform::Game> make_game(const platform::GameConfig& cfg) {
     art::register_sprites(game->sprites());
     register_scenes(game->world());
     field::register_field(game->world());
+    scene::register_unbuilt_kinds(game->world());
     return game;
 }
 

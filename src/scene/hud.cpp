@@ -1,6 +1,7 @@
 #include "scene/hud.h"
 
 #include "platform/game.h"
+#include "scene/tutorial.h"
 #include "state/game_state.h"
 
 namespace {
@@ -10,9 +11,15 @@ constexpr double kPulseGrow = 1.2;
 constexpr double kPulseSettle = 1.03;
 constexpr double kIconTurn = 20;  // degrees a frame, clockwise
 
-bool trading_revealed(const GameState& s) {
-    return s.tutorial_level >= 3;
-}
+const scene::CurrencyIconDef kCurrencyIcons[] = {
+    {"coin_icon", "spr_hud_coin", 0, &GameState::draw_money},
+    {"ore_icon", "spr_hud_ore", 0, &GameState::draw_ores},
+    {"lumber_icon", "spr_hud_lumber", 0, &GameState::draw_lumber},
+    {"leather_icon", "spr_hud_leather", 0, &GameState::draw_leather},
+    {"legacy_icon", "spr_hud_legacy", 0, &GameState::draw_legacy},
+    {"amber_icon", "spr_hud_amber", 0.5, &GameState::draw_premiummoney},
+    {"enchant_icon", "spr_hud_gem", 0, &GameState::draw_enchants},
+};
 
 }  // namespace
 
@@ -54,7 +61,7 @@ void options::create() {
 
 void options::draw(platform::Canvas& c) {
     pulse();
-    pin(g().tutorial_level >= g().tutorial_level_max);
+    pin(scene::tutorial_shows(g(), "options"));
     draw_self(c);
 }
 
@@ -64,7 +71,7 @@ void sell_all::create() {
 
 void sell_all::draw(platform::Canvas& c) {
     pulse();
-    pin(trading_revealed(g()));
+    pin(scene::tutorial_shows(g(), "sell_all"));
     // Switched off, the switch stops on its first picture at once.
     if (g().auto_sell == 1) {
         image_speed = 1;
@@ -85,31 +92,13 @@ void sell_all_icon::step() {
 
 void sell_all_icon::draw(platform::Canvas& c) {
     pulse();
-    pin(trading_revealed(g()));
+    pin(scene::tutorial_shows(g(), "sell_all_icon"));
     if (g().auto_sell != 1) image_angle = 0;
     draw_self(c);
 }
 
-void coin_icon::create() {
-    setup("spr_hud_coin", -10, 0);
-}
-void ore_icon::create() {
-    setup("spr_hud_ore", -10, 0);
-}
-void lumber_icon::create() {
-    setup("spr_hud_lumber", -10, 0);
-}
-void leather_icon::create() {
-    setup("spr_hud_leather", -10, 0);
-}
-void legacy_icon::create() {
-    setup("spr_hud_legacy", -10, 0);
-}
-void amber_icon::create() {
-    setup("spr_hud_amber", -10, 0.5);
-}
-void enchant_icon::create() {
-    setup("spr_hud_gem", -10, 0);
+void currency_icon::create() {
+    if (row) setup(row->sprite, -10, row->anim);
 }
 
 void legacy2_icon::create() {
@@ -138,7 +127,8 @@ void upg_unipower_possible::create() {
 void upg_unipower_possible::draw(platform::Canvas& c) {
     pin();
     const GameState& s = g();
-    if (s.tutorial_level >= 4 && s.money >= s.universal_damage_cost) draw_self(c);
+    if (scene::tutorial_shows(s, "upg_unipower_possible") && s.money >= s.universal_damage_cost)
+        draw_self(c);
 }
 
 void upg_speed::create() {
@@ -146,6 +136,10 @@ void upg_speed::create() {
 }
 
 namespace scene {
+
+std::span<const CurrencyIconDef> currency_icons() {
+    return kCurrencyIcons;
+}
 
 std::vector<platform::Placement> hud_placements() {
     namespace p = hud_place;
@@ -175,9 +169,7 @@ void register_hud(platform::World& world) {
     k.add<options>("options");
     k.add<sell_all>("sell_all");
     k.add<sell_all_icon>("sell_all_icon");
-#define MORVASK_REGISTER_ICON(name) k.add<name>(#name);
-    MORVASK_HUD_ICONS(MORVASK_REGISTER_ICON)
-#undef MORVASK_REGISTER_ICON
+    k.add_rows<currency_icon>(kCurrencyIcons, &currency_icon::row);
     k.add<legacy2_icon>("legacy2_icon");
     k.add<upg_power_mining_possible>("upg_power_mining_possible");
     k.add<upg_power_lumber_possible>("upg_power_lumber_possible");

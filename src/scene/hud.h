@@ -1,4 +1,8 @@
 #pragma once
+#include <span>
+#include <string>
+#include <vector>
+
 #include "platform/entity.h"
 #include "platform/world.h"
 
@@ -38,22 +42,23 @@ struct sell_all_icon : hud_pinned {
     void draw(platform::Canvas& c) override;
 };
 
-// Currency icons: the controller writes the counts beside them.
-#define MORVASK_HUD_ICONS(X) \
-    X(coin_icon)             \
-    X(ore_icon)              \
-    X(lumber_icon)           \
-    X(leather_icon)          \
-    X(legacy_icon)           \
-    X(amber_icon)            \
-    X(enchant_icon)
+namespace scene {
 
-#define MORVASK_HUD_ICON(name)  \
-    struct name : hud_pinned {  \
-        void create() override; \
-    };
-MORVASK_HUD_ICONS(MORVASK_HUD_ICON)
-#undef MORVASK_HUD_ICON
+// One row per currency icon: its picture and the count the controller writes beside it.
+struct CurrencyIconDef {
+    const char* kind;
+    const char* sprite;
+    double anim;
+    std::string GameState::*count;
+};
+
+}  // namespace scene
+
+// Currency icons: one class serves every currency's kind, each made with its row.
+struct currency_icon : hud_pinned {
+    const scene::CurrencyIconDef* row = nullptr;
+    void create() override;
+};
 
 // Shows only while strange minerals are held.
 struct legacy2_icon : hud_pinned {
@@ -97,6 +102,9 @@ inline constexpr double skill_y = 600;
 // Centre of the universal-damage button, the same size.
 inline constexpr double unipower_x = 298, unipower_y = 528;
 }  // namespace hud_place
+
+// Every currency icon, in the order their counts are written.
+std::span<const CurrencyIconDef> currency_icons();
 
 // The HUD entities every play scene places, in drawing-friendly order.
 std::vector<platform::Placement> hud_placements();

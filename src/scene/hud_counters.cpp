@@ -6,6 +6,7 @@
 
 #include "platform/game.h"
 #include "platform/world.h"
+#include "scene/hud.h"
 #include "scene/hud_input.h"
 #include "scene/outlined.h"
 #include "state/display_strings.h"
@@ -54,18 +55,6 @@ bool can_be_strange(int scene) {
     return scenes::is_mine(scene) || (scene >= scenes::rm_forest1 && scene <= scenes::forest(5));
 }
 
-struct Counter {
-    const char* icon;
-    std::string GameState::*text;
-};
-
-const Counter kCounters[] = {
-    {"coin_icon", &GameState::draw_money},       {"ore_icon", &GameState::draw_ores},
-    {"lumber_icon", &GameState::draw_lumber},    {"leather_icon", &GameState::draw_leather},
-    {"legacy_icon", &GameState::draw_legacy},    {"amber_icon", &GameState::draw_premiummoney},
-    {"enchant_icon", &GameState::draw_enchants},
-};
-
 void beside(platform::Canvas& c, const platform::Entity* icon, std::string text) {
     if (icon)
         outlined(c, icon->x + 15, icon->y - 9, std::move(text), HAlign::left, kTitleWhite,
@@ -73,9 +62,9 @@ void beside(platform::Canvas& c, const platform::Entity* icon, std::string text)
 }
 
 void currency_counters(const platform::World& world, const GameState& g, platform::Canvas& c) {
-    for (const Counter& k : kCounters) {
-        if (k.text == &GameState::draw_enchants && !(g.enchants > 0)) continue;
-        beside(c, world.first_named(k.icon), g.*k.text);
+    for (const CurrencyIconDef& k : currency_icons()) {
+        if (k.count == &GameState::draw_enchants && !(g.enchants > 0)) continue;
+        beside(c, world.first_named(k.kind), g.*k.count);
     }
     if (g.legacy2 > 0)
         beside(c, world.first_named("legacy2_icon"), fmt::format("{:.0f}", std::floor(g.legacy2)));

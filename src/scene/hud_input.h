@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "platform/world.h"
 
@@ -7,21 +7,21 @@
 // answers as soon as it is registered.
 namespace scene {
 
-inline bool touch_over(const platform::World& world, const std::string& kind) {
+inline bool touch_over(const platform::World& world, std::string_view kind) {
     const auto& in = world.input();
     return world.at_point_named({kind}, in.x, in.y) != nullptr;
 }
-inline bool released_over(const platform::World& world, const std::string& kind) {
+inline bool released_over(const platform::World& world, std::string_view kind) {
     return world.input().released && touch_over(world, kind);
 }
-inline bool pressed_over(const platform::World& world, const std::string& kind) {
+inline bool pressed_over(const platform::World& world, std::string_view kind) {
     return world.input().pressed && touch_over(world, kind);
 }
-inline bool held_over(const platform::World& world, const std::string& kind) {
+inline bool held_over(const platform::World& world, std::string_view kind) {
     return world.input().held && touch_over(world, kind);
 }
 
-inline void show_every(const platform::World& world, const std::string& kind, bool shown) {
+inline void show_every(const platform::World& world, std::string_view kind, bool shown) {
     for (platform::Entity* e : world.all_named({kind}, true)) e->visible = shown;
 }
 

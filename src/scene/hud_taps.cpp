@@ -29,11 +29,24 @@ struct Tab {
 constexpr Tab kTabs[] = {{"craft_mining", 1}, {"craft_lumber", 2}, {"craft_weapon", 3},
                          {"craft_armor", 4},  {"craft_amulet", 5}, {"craft_tome", 6}};
 
+// The panel switches.
+constexpr const char* kCraftButton = "GUI_button_craft";
+constexpr const char* kTradeButton = "GUI_button_trade";
+constexpr const char* kOptionsButton = "options";
+constexpr const char* kPetButton = "pet_menu";
+
 void toggle(double& flag) {
     flag = flag == 1 ? 0 : 1;
 }
 
 }  // namespace
+
+std::vector<std::string_view> tap_kinds() {
+    std::vector<std::string_view> out = {kCraftButton, kTradeButton, kOptionsButton, kPetButton};
+    for (const Skill& s : kSkills) out.push_back(s.button);
+    for (const Tab& t : kTabs) out.push_back(t.button);
+    return out;
+}
 
 void skill_taps(const platform::World& world, GameState& g) {
     // One level whatever multibuy says; the prices follow the levels every frame.
@@ -42,7 +55,7 @@ void skill_taps(const platform::World& world, GameState& g) {
 }
 
 void panel_taps(const platform::World& world, GameState& g) {
-    if (released_over(world, "GUI_button_craft")) {
+    if (released_over(world, kCraftButton)) {
         price_all(g);
         toggle(g.craft_menu_open);
     }
@@ -51,16 +64,16 @@ void panel_taps(const platform::World& world, GameState& g) {
         if (t.selects == 6 && g.tome_slots < 1) continue;
         if (released_over(world, t.button)) g.craft_menu_selected = t.selects;
     }
-    if (released_over(world, "GUI_button_trade")) {
+    if (released_over(world, kTradeButton)) {
         price_all(g);
         toggle(g.trade_menu_open);
     }
     if (g.daily_menu_open != 0) return;
-    if (released_over(world, "options")) {
+    if (released_over(world, kOptionsButton)) {
         toggle(g.options_menu_open);
         g.pet_menu_open = 0;
     }
-    if (released_over(world, "pet_menu")) {
+    if (released_over(world, kPetButton)) {
         toggle(g.pet_menu_open);
         g.options_menu_open = 0;
     }

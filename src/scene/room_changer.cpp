@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "field/exits.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
 #include "scene/play_scenes.h"
@@ -81,7 +80,7 @@ void room_changer::switch_music() {
 }
 
 void room_changer::pass_portal(platform::Entity& ukko) {
-    if (!world().at_point<entrance_portal>(ukko.x, ukko.y)) return;
+    if (!world().at_point_named({"entrance_portal"}, ukko.x, ukko.y)) return;
     GameState& s = g();
     if (s.universe == 1) {
         s.universe = 0;
@@ -97,7 +96,7 @@ void room_changer::place_after_death() {
     GameState& s = g();
     if (world().scene_index() != scenes::rm_main || s.ukko_died_in_new_area != 1) return;
     platform::Entity* ukko = scene::player(world());
-    const entrance_shop4* door = world().first<entrance_shop4>();
+    const platform::Entity* door = world().first_named("entrance_shop4");
     if (ukko && door) {
         ukko->x = door->x;
         ukko->y = door->y + 128;

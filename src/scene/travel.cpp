@@ -18,62 +18,11 @@ namespace {
 
 using Flag = double GameState::*;
 
-struct Entrance {
-    const char* kind;
-    Flag building = nullptr;  // the building's panel flag; buildings also note the way back
-};
-
-// Tested in this order every frame.
-const Entrance kEntrances[] = {
-    {"entrance_DAILY"},
-    {"entrance_mine_1"},
-    {"entrance_mine_2"},
-    {"entrance_mine_3"},
-    {"entrance_mine_4"},
-    {"entrance_mine_5"},
-    {"entrance_mine_6"},
-    {"entrance_mine_7"},
-    {"entrance_mine_8"},
-    {"entrance_mine_9"},
-    {"entrance_mine_10"},
-    {"entrance_mine_11"},
-    {"entrance_mine_12"},
-    {"entrance_mine_13"},
-    {"entrance_mine_14"},
-    {"entrance_forest_1"},
-    {"entrance_forest_2"},
-    {"entrance_forest_3"},
-    {"entrance_forest_4"},
-    {"entrance_forest_5"},
-    {"entrance_forest_6"},
-    {"entrance_forest_7"},
-    {"entrance_forest_8"},
-    {"entrance_shop", &GameState::craft_menu_open_shop1},
-    {"entrance_shop2", &GameState::craft_menu_open_shop2},
-    {"entrance_shop3", &GameState::craft_menu_open_shop3},
-    {"entrance_shop4", &GameState::craft_menu_open_shop4},
-    {"entrance_retire", &GameState::craft_menu_open_shopretire},
-    {"entrance_townhall", &GameState::craft_menu_open_shopth},
-    {"entrance_portal"},
-};
-
+// The panel flag of the building a scene is, or none.
 Flag building_flag(int scene) {
-    switch (scene) {
-        case scenes::rm_shop1:
-            return &GameState::craft_menu_open_shop1;
-        case scenes::shop(2):
-            return &GameState::craft_menu_open_shop2;
-        case scenes::shop(3):
-            return &GameState::craft_menu_open_shop3;
-        case scenes::rm_shop4:
-            return &GameState::craft_menu_open_shop4;
-        case scenes::rm_retire:
-            return &GameState::craft_menu_open_shopretire;
-        case scenes::rm_townhall:
-            return &GameState::craft_menu_open_shopth;
-        default:
-            return nullptr;
-    }
+    for (const field::EntranceDef& e : field::entrances())
+        if (e.building && e.target == scene) return e.building;
+    return nullptr;
 }
 
 bool standing_on(const platform::World& world, const platform::Entity* who, const char* kind) {
@@ -81,9 +30,9 @@ bool standing_on(const platform::World& world, const platform::Entity* who, cons
 }
 
 void entrances(platform::World& world, GameState& g, const platform::Entity* who) {
-    for (const Entrance& e : kEntrances) {
-        if (!standing_on(world, who, e.kind)) continue;
-        change_scene_to(world, field::entrance_target(e.kind));
+    for (const field::EntranceDef& e : field::entrances()) {
+        if (e.target < 0 || !e.on_foot || !standing_on(world, who, e.kind)) continue;
+        change_scene_to(world, e.target);
         if (std::string_view(e.kind) == "entrance_DAILY") g.DAILY_mine_open = 0;
         if (e.building) {
             const platform::Entity* door = world.at_point_named({e.kind}, who->x, who->y);

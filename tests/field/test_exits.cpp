@@ -59,7 +59,8 @@ TEST(Exits, EntrancesStandOneStepBehindTheirRowAndTheResearchCentreIsUnseen) {
         EXPECT_TRUE(e->bbox().contains(96, 160)) << k << " covers its own cell";
         EXPECT_FALSE(e->bbox().contains(128, 160)) << k;
     }
-    auto* arrow = h.world().create<entrance_arrow_top>(96, 160);
+    platform::Entity* arrow = h.world().create("entrance_arrow_top", 96, 160);
+    ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(arrow->image_xscale, 2);
     EXPECT_EQ(arrow->image_speed, 0.5);
 }

@@ -240,8 +240,8 @@ TEST_F(WorldTest, ShapesAreHalfOpen) {
 }
 
 TEST_F(WorldTest, NamedQueriesFindRegisteredKindsAndIgnoreUnknownNames) {
-    auto* a = world().create<shaped>(0, 0);
     world().kinds().add<shaped>("shaped");
+    auto* a = world().create<shaped>(0, 0);
     world().create("counter", 500, 500);
     EXPECT_EQ(world().at_point_named({"nothing", "shaped"}, 10, 10), a);
     EXPECT_EQ(world().at_point_named({"nothing"}, 10, 10), nullptr);
@@ -249,6 +249,102 @@ TEST_F(WorldTest, NamedQueriesFindRegisteredKindsAndIgnoreUnknownNames) {
     EXPECT_EQ(world().count_named("counter"), 1);
     a->destroy();
     EXPECT_EQ(world().at_point_named({"shaped"}, 10, 10), nullptr);
+}
+
+// A sign's text comes with the name it is made under, and its create handler sees it.
+struct sign : Entity {
+    std::string text, seen_in_create;
+    void create() override {
+        seen_in_create = text;
+        sprite_index = world().game().sprites().find("spr_box");
+    }
+};
+
+TEST_F(WorldTest, OneClassServesManyNamesAndEachEntityKeepsItsOwn) {
+    auto& k = world().kinds();
+    k.add<sign>("sign_left", [](sign& s) { s.text = "left"; });
+    k.add<sign>("sign_right", [](sign& s) { s.text = "right"; });
+    Entity* l1 = world().create("sign_left", 0, 0);
+    Entity* r1 = world().create("sign_right", 0, 0);
+    Entity* l2 = world().create("sign_left", 100, 0);
+    world().create("counter", 0, 0);
+    ASSERT_TRUE(l1 && r1 && l2);
+
+    EXPECT_EQ(l1->kind_name(), "sign_left");
+    EXPECT_EQ(r1->kind_name(), "sign_right");
+    EXPECT_EQ(r1->kind_id(), k.id("sign_right"));
+    EXPECT_NE(l1->kind_id(), r1->kind_id());
+    EXPECT_EQ(static_cast<sign*>(r1)->seen_in_create, "right") << "set up before create";
+
+    // By name, the two names stay apart; both overlap at (10, 10), the earliest made wins.
+    EXPECT_EQ(world().count_named("sign_left"), 2);
+    EXPECT_EQ(world().count_named("sign_right"), 1);
+    EXPECT_EQ(world().first_named("sign_right"), r1);
+    EXPECT_EQ(world().at_point_named({"sign_right"}, 10, 10), r1);
+    EXPECT_EQ(world().at_point_named({"sign_right", "sign_left"}, 10, 10), l1);
+    EXPECT_EQ(world().at_point_named({"sign_right"}, 110, 10), nullptr);
+    EXPECT_EQ(world().all_named({"sign_right", "sign_left"}), (std::vector<Entity*>{l1, r1, l2}));
+    const KindId right[] = {k.id("sign_right")};
+    EXPECT_EQ(world().at_point_named(std::span<const KindId>(right), 10, 10), r1);
+
+    // By class, every name of it, in creation order.
+    EXPECT_EQ(world().count<sign>(), 3);
+    EXPECT_EQ(world().first<sign>(), l1);
+    EXPECT_EQ(world().at_point<sign>(110, 10), l2);
+    std::vector<std::string> texts;
+    world().each<sign>([&](sign& s) { texts.push_back(s.text); });
+    EXPECT_EQ(texts, (std::vector<std::string>{"left", "right", "left"}));
+    // Made by class, a sign takes its class's first name and that name's setup.
+    sign* made = world().create<sign>(0, 0);
+    EXPECT_EQ(made->kind_name(), "sign_left");
+    EXPECT_EQ(made->seen_in_create, "left");
+
+    r1->destroy();
+    EXPECT_EQ(world().count_named("sign_right"), 0);
+    EXPECT_EQ(world().count<sign>(), 3);
+    run(1);  // freed at the end of the frame; the other lists keep theirs
+    EXPECT_EQ(world().all_named({"sign_left"}), (std::vector<Entity*>{l1, l2, made}));
+}
+
+TEST_F(WorldTest, ANameRegisteredAgainMakesItsNewClassUnderTheSameId) {
+    auto& k = world().kinds();
+    KindId id = k.add<counter>("thing");
+    Entity* before = world().create("thing", 0, 0);
+    EXPECT_EQ(k.add<sign>("thing"), id);
+    Entity* after = world().create("thing", 0, 0);
+    EXPECT_EQ(before->kind(), typeid(counter));
+    EXPECT_EQ(after->kind(), typeid(sign));
+    EXPECT_EQ(world().count_named("thing"), 2);
+    // counter keeps its other name; its first name is now "counter".
+    EXPECT_EQ(world().create<counter>(0, 0)->kind_name(), "counter");
+    EXPECT_EQ(world().create<sign>(0, 0)->kind_name(), "thing");
+}
+
+TEST_F(WorldTest, KindsStillToComeAreDroppedQuietlyAndUnknownNamesAreTold) {
+    auto& k = world().kinds();
+    k.add_unbuilt("statue");
+    k.add_unbuilt("counter");  // already built: stays built
+    auto& log = game->services().log();
+    SceneDef s;
+    s.index = 3;
+    s.name = "rm_3";
+    s.placements = {{"statue", 0, 0}, {"counter", 1, 1}, {"plinth", 2, 2}};
+    world().add_scene(s);
+    world().start_scene(3);
+    EXPECT_EQ(world().instance_count(), 1);
+    EXPECT_TRUE(k.has("counter"));
+    EXPECT_TRUE(k.known("statue"));
+    EXPECT_FALSE(k.has("statue"));
+    EXPECT_TRUE(log.contains("No kind named plinth"));
+    EXPECT_FALSE(log.contains("No kind named statue"));
+    EXPECT_EQ(world().first_named("statue"), nullptr);
+    EXPECT_EQ(k.unknown_asked().count("plinth"), 1u);
+    EXPECT_EQ(k.unknown_asked().count("statue"), 0u);
+    // Once built, it is placed like any other.
+    k.add<counter>("statue");
+    world().start_scene(3);
+    EXPECT_EQ(world().count_named("statue"), 1);
+    EXPECT_FALSE(k.unbuilt("statue"));
 }
 
 TEST_F(WorldTest, DeactivatedEntityIsSkippedByStepDrawAndQueries) {

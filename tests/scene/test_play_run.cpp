@@ -133,8 +133,8 @@ TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
     // A hub laid out without a player or without the first mine's entrance still lets the
     // run go on: both stand where the player would reach them.
     if (!r.h.first<ukko>()) r.h.world().create<ukko>(976, 848);
-    platform::Entity* door = r.h.world().first<entrance_mine_1>();
-    if (!door) door = r.h.world().create<entrance_mine_1>(1056, 832);
+    platform::Entity* door = r.h.world().first_named("entrance_mine_1");
+    if (!door) door = r.h.world().create("entrance_mine_1", 1056, 832);
     ASSERT_TRUE(walk_onto(r, *door, scenes::rm_mine1))
         << "walked into the Silver Mine, not " << r.h.world().scene_index();
     r.h.run(12);  // the curtain opens

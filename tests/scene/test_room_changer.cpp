@@ -208,12 +208,12 @@ TEST(Portal, SwapsTheUniverseEachWay) {
     GameState& g = s.g();
     g.money = 900;
     g.money_2 = 40;
-    leave_by(s, *s.h.world().create<entrance_portal>(640, 320), scenes::rm_main);
+    leave_by(s, *s.h.world().create("entrance_portal", 640, 320), scenes::rm_main);
     EXPECT_EQ(g.universe, 1);
     EXPECT_EQ(g.money, 40);
     EXPECT_EQ(g.money_3, 900);
     g.money = 45;
-    leave_by(s, *s.h.world().create<entrance_portal>(640, 320), scenes::rm_main);
+    leave_by(s, *s.h.world().create("entrance_portal", 640, 320), scenes::rm_main);
     EXPECT_EQ(g.universe, 0);
     EXPECT_EQ(g.money, 900);
     EXPECT_EQ(g.money_2, 45);
@@ -224,8 +224,8 @@ TEST(Portal, AnyOtherWayOutKeepsTheUniverse) {
     GameState& g = s.g();
     g.universe = 1;
     g.money = 45;
-    s.h.world().create<entrance_portal>(640, 320);
-    leave_by(s, *s.h.world().create<entrance_mine_1>(64, 64), scenes::rm_mine1);
+    s.h.world().create("entrance_portal", 640, 320);
+    leave_by(s, *s.h.world().create("entrance_mine_1", 64, 64), scenes::rm_mine1);
     EXPECT_EQ(g.universe, 1);
     EXPECT_EQ(g.money, 45);
 }
@@ -234,7 +234,7 @@ TEST(DeathInTheFarMines, WakesBelowTheShop4Entrance) {
     Changer s;
     GameState& g = s.g();
     g.ukko_died_in_new_area = 1;
-    s.h.world().create<entrance_shop4>(1280, 448);
+    s.h.world().create("entrance_shop4", 1280, 448);
     fake_ukko* ukko = s.ukko_at(500, 500);
     s.h.run(1);
     EXPECT_EQ(ukko->x, 1280);
@@ -257,7 +257,7 @@ TEST(DeathInTheFarMines, OnlyTheHubPlacesThePlayer) {
     Changer s(scenes::mine(10));
     GameState& g = s.g();
     g.ukko_died_in_new_area = 1;
-    s.h.world().create<entrance_shop4>(1280, 448);
+    s.h.world().create("entrance_shop4", 1280, 448);
     fake_ukko* ukko = s.ukko_at(500, 500);
     s.h.run(5);
     EXPECT_EQ(ukko->x, 500);

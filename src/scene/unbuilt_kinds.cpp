@@ -1,0 +1,71 @@
+#include "scene/unbuilt_kinds.h"
+
+#include "platform/world.h"
+
+namespace scene {
+
+std::span<const std::string_view> unbuilt_kinds() {
+    static constexpr std::string_view kUnbuilt[] = {
+        // Placed by the hub and the daily mine.
+        "legacy2_floating",
+        "dailymine_area1",
+        "dailymine_area2",
+        "dailymine_area3",
+        "dailymine_area4",
+        "dailymine_area5",
+        // The HUD's buttons and panels.
+        "upg_power_mining",
+        "upg_power_lumber",
+        "upg_power_attack",
+        "universal_dmg_upgrade",
+        "automine_MENU",
+        "automineores",
+        "autominelumber",
+        "automineleather",
+        "AD",
+        "AD2",
+        "town",
+        "pet_menu",
+        "pet_menu_tausta",
+        "GUI_button_craft",
+        "craft_tausta",
+        "craftskills_tausta",
+        "craft_multibuy",
+        "GUI_button_trade",
+        "trade_tausta",
+        "options_tausta",
+        "daily_tausta",
+        // The crafting panel's tabs.
+        "craft_mining",
+        "craft_lumber",
+        "craft_weapon",
+        "craft_armor",
+        "craft_amulet",
+        "craft_tome",
+        // The buildings' panels.
+        "shop_tausta_1",
+        "shop_tausta_2",
+        "shop_tausta_3",
+        "shop_tausta_retire",
+        "shop_tausta_th",
+        // Glows, switches and captions the HUD updates, and the pet.
+        "craft_possible_1",
+        "craft_possible_2",
+        "craft_possible_3",
+        "upg_power_armor",
+        "upg_power_miningsell_possible",
+        "upg_power_lumbersell_possible",
+        "upg_power_leathersell_possible",
+        "sell_all_upgrade_ore",
+        "sell_all_upgrade_lumber",
+        "sell_all_upgrade_leather",
+        "pet",
+    };
+    return kUnbuilt;
+}
+
+void register_unbuilt_kinds(platform::World& world) {
+    for (std::string_view k : unbuilt_kinds()) world.kinds().add_unbuilt(k);
+}
+
+}  // namespace scene
