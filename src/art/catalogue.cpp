@@ -24,6 +24,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_marker_sprites(set);
     add_agreement_sprites(set);
     add_node_sprites(set);
+    add_pickup_sprites(set);
     add_particle_sprites(set);
     add_popup_sprites(set);
     add_exit_sprites(set);

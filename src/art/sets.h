@@ -6,6 +6,7 @@ namespace art {
 
 void add_agreement_sprites(platform::SpriteSet& set);
 void add_node_sprites(platform::SpriteSet& set);
+void add_pickup_sprites(platform::SpriteSet& set);
 void add_particle_sprites(platform::SpriteSet& set);
 void add_popup_sprites(platform::SpriteSet& set);
 void add_exit_sprites(platform::SpriteSet& set);

@@ -3,6 +3,7 @@
 #include "field/building_layouts.h"
 #include "field/daily_layout.h"
 #include "field/hub_layout.h"
+#include "field/pickups.h"
 #include "state/scene_ids.h"
 
 namespace field {
@@ -16,6 +17,8 @@ void add_layout(int scene, std::vector<platform::Placement>& placements) {
     else
         placed = building_placements(scene);
     placements.insert(placements.end(), placed.begin(), placed.end());
+    // Every play scene keeps a hidden amber waiting, whether or not it may ever show.
+    placements.push_back({"amber_kehys", kAmberParkedX, kAmberParkedY});
 }
 
 }  // namespace field
