@@ -7,7 +7,6 @@ namespace scene {
 std::span<const std::string_view> unbuilt_kinds() {
     static constexpr std::string_view kUnbuilt[] = {
         // Placed by the hub and the daily mine.
-        "legacy2_floating",
         "dailymine_area1",
         "dailymine_area2",
         "dailymine_area3",
