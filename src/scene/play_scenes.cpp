@@ -7,6 +7,7 @@
 #include "field/geometry.h"
 #include "field/layouts.h"
 #include "scene/hud.h"
+#include "scene/offline_income.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
 #include "scene/tutorial.h"
@@ -32,6 +33,7 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     // The tutorial leads through the fields; the buildings keep their own panels there.
     if (index < scenes::rm_shop1)
         for (platform::Placement& p : tutorial_placements()) s.placements.push_back(std::move(p));
+    for (platform::Placement& p : offline_placements()) s.placements.push_back(std::move(p));
     s.index = index;
     s.name = std::move(name);
     s.width = w;
@@ -53,6 +55,7 @@ void register_play_scenes(platform::World& world) {
     world.kinds().add<room_changer>("room_changer");
     register_hud(world);
     register_tutorial(world);
+    register_offline(world);
 
     add(world, scenes::rm_main, "rm_main", kHubW, kHubH, pal::rgb(74, 122, 60));
     add(world, scenes::rm_mine_DAILY, "rm_mine_DAILY", kFieldW, kFieldH, pal::purple_dark);

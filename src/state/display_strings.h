@@ -14,7 +14,7 @@ std::string number_text(double v);
 // How many rows of the suffix table a screen uses.
 inline constexpr int kSuffixRows = 32;       // HUD and panel strings: "mil" to "dut"
 inline constexpr int kShopSuffixRows = 8;    // shop prices: up to "oct"
-inline constexpr int kShortSuffixRows = 15;  // pop-ups, retirement, offline banner: up to "quid"
+inline constexpr int kShortSuffixRows = 15;  // pop-ups, retirement: up to "quid"
 
 // Suffix of the row whose divisor is 10^(3k), k = 2..33; "" for any other k.
 std::string_view suffix_of_row(int k);
