@@ -376,8 +376,12 @@ TEST(OfflineBanner, SparklesBurstAtItsCountsOverTheBanner) {
         a.h.world().each<dust_3>([&](dust_3& d) { before.push_back(d.id()); });
         a.h.run(1);
         last.clear();
+        // Only the banner's own: the hidden amber sparkles too, wherever it waits.
         a.h.world().each<dust_3>([&](dust_3& d) {
-            if (std::find(before.begin(), before.end(), d.id()) == before.end()) last.push_back(&d);
+            const bool near =
+                std::abs(d.x - a.banner().x) < 200 && std::abs(d.y - a.banner().y) < 100;
+            if (near && std::find(before.begin(), before.end(), d.id()) == before.end())
+                last.push_back(&d);
         });
         made[count] = int(last.size());
         for (const auto& b : bursts) {
