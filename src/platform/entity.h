@@ -73,7 +73,9 @@ class Entity {
     // Frame timers: armed with n, a timer fires in the timer phase of the n-th frame after
     // the one that armed it. Arming again replaces the count; -1 disarms.
     void set_alarm(int i, int frames) {
-        if (i >= 0 && i < kTimers) alarms_[i] = frames;
+        if (i < 0 || i >= kTimers) return;
+        alarms_[i] = frames;
+        if (frames > 0) armed_ = true;
     }
     int alarm_left(int i) const { return i >= 0 && i < kTimers ? alarms_[i] : -1; }
 
@@ -95,6 +97,7 @@ class Entity {
     std::type_index kind_ = typeid(Entity);
     KindId kind_id_{};
     std::array<int, kTimers> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool armed_ = false;  // some timer may be counting: most entities have none
     bool destroyed_ = false;
     bool active_ = true;
 };

@@ -2,8 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -38,7 +37,9 @@ class Game {
     // first use. Keeps such things out of process-wide globals.
     template <class T>
     T& extension() {
-        auto& slot = extensions_[std::type_index(typeid(T))];
+        const std::size_t i = type_slot<T>();
+        if (i >= extensions_.size()) extensions_.resize(i + 1);
+        auto& slot = extensions_[i];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -52,7 +53,7 @@ class Game {
     std::unique_ptr<Services> services_;
     std::unique_ptr<World> world_;
     std::shared_ptr<GameState> state_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+    std::vector<std::shared_ptr<void>> extensions_;  // by type slot
 };
 
 }  // namespace platform

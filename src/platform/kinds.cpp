@@ -35,7 +35,8 @@ const std::string& KindRegistry::name(KindId id) const {
     return k ? k->name : kinds_.front().name;
 }
 
-KindId KindRegistry::bind(std::string_view name, const std::type_info& type, Factory make) {
+KindId KindRegistry::bind(std::string_view name, const std::type_info& type, std::size_t slot,
+                          Factory make) {
     KindId id = intern(name);
     Kind& k = kinds_[size_t(id)];
     if (k.type && *k.type != type) std::erase(by_type_[std::type_index(*k.type)], id);
@@ -43,6 +44,7 @@ KindId KindRegistry::bind(std::string_view name, const std::type_info& type, Fac
     if (std::find(names.begin(), names.end(), id) == names.end()) names.push_back(id);
     k.make = std::move(make);
     k.type = &type;
+    k.slot = slot;
     k.unbuilt = false;
     return id;
 }
@@ -62,6 +64,11 @@ bool KindRegistry::built(KindId id) const {
 bool KindRegistry::unbuilt(std::string_view name) const {
     const Kind* k = get(id(name));
     return k && k->unbuilt;
+}
+
+std::size_t KindRegistry::slot_of(KindId id) const {
+    const Kind* k = get(id);
+    return k ? k->slot : 0;
 }
 
 std::unique_ptr<Entity> KindRegistry::make(KindId id) const {

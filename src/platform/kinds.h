@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,6 +15,15 @@
 #include "platform/entity.h"
 
 namespace platform {
+
+// A small number for each entity class, given on first use, so the world can keep its lists
+// by class in a plain array. Only an identity, the same in every game of the process.
+inline std::atomic<std::size_t> next_type_slot{0};
+template <class T>
+std::size_t type_slot() {
+    static const std::size_t slot = next_type_slot++;
+    return slot;
+}
 
 // The registry's number for a kind name, given once, when the name is first registered,
 // listed or interned: a lookup by id does no string work.
@@ -29,13 +40,13 @@ class KindRegistry {
     // Registers T under a name; registering a name again replaces what it makes.
     template <class T>
     KindId add(std::string_view name) {
-        return bind(name, typeid(T), [] { return std::make_unique<T>(); });
+        return bind(name, typeid(T), type_slot<T>(), [] { return std::make_unique<T>(); });
     }
     // The same, and setup(T&) runs on every entity made under this name before its create
     // handler: an entry number, a picture, a row of a table.
     template <class T, class Setup>
     KindId add(std::string_view name, Setup setup) {
-        return bind(name, typeid(T), [setup = std::move(setup)] {
+        return bind(name, typeid(T), type_slot<T>(), [setup = std::move(setup)] {
             auto e = std::make_unique<T>();
             setup(*e);
             return e;
@@ -69,6 +80,8 @@ class KindRegistry {
     std::unique_ptr<Entity> make(KindId id) const;
     // The class a name makes, nullptr when none.
     const std::type_info* type_of(KindId id) const;
+    // The type slot of the class a name makes.
+    std::size_t slot_of(KindId id) const;
     // Every name a class is registered under, in the order of registration.
     const std::vector<KindId>& ids_of(std::type_index type) const;
     // One past the largest id given so far.
@@ -82,6 +95,7 @@ class KindRegistry {
         std::string name;
         Factory make;                          // empty: not built
         const std::type_info* type = nullptr;  // set with make
+        std::size_t slot = 0;                  // the type slot of `type`
         bool unbuilt = false;
     };
     struct NameHash {
@@ -89,7 +103,7 @@ class KindRegistry {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
-    KindId bind(std::string_view name, const std::type_info& type, Factory make);
+    KindId bind(std::string_view name, const std::type_info& type, std::size_t slot, Factory make);
     const Kind* get(KindId id) const;
 
     std::deque<Kind> kinds_;  // by id; a deque keeps names in place for kind_name()

@@ -30,9 +30,8 @@ namespace {
 const std::vector<Entity*> kNoEntities;
 }  // namespace
 
-const std::vector<Entity*>& World::list(std::type_index t) const {
-    auto it = by_type_.find(t);
-    return it == by_type_.end() ? kNoEntities : it->second;
+const std::vector<Entity*>& World::list(std::size_t type_slot) const {
+    return type_slot < by_type_.size() ? by_type_[type_slot] : kNoEntities;
 }
 
 const std::vector<Entity*>& World::list(KindId k) const {
@@ -40,7 +39,7 @@ const std::vector<Entity*>& World::list(KindId k) const {
     return i < by_name_.size() ? by_name_[i] : kNoEntities;
 }
 
-void World::adopt(std::unique_ptr<Entity> e, KindId kind, double px, double py,
+void World::adopt(std::unique_ptr<Entity> e, KindId kind, std::size_t slot, double px, double py,
                   const Placement* placed) {
     Entity* raw = e.get();
     if (placed) {
@@ -57,7 +56,8 @@ void World::adopt(std::unique_ptr<Entity> e, KindId kind, double px, double py,
     raw->y = raw->ystart = raw->yprevious = py;
     entities_.push_back(std::move(e));
     ++generation_;
-    by_type_[raw->kind_].push_back(raw);
+    if (slot >= by_type_.size()) by_type_.resize(slot + 1);
+    by_type_[slot].push_back(raw);
     if (kind != KindId::none) {
         size_t i = size_t(kind);
         if (i >= by_name_.size()) by_name_.resize(kinds_.id_count());
@@ -76,7 +76,7 @@ Entity* World::make(std::string_view kind, double px, double py, const Placement
         return nullptr;
     }
     Entity* raw = e.get();
-    adopt(std::move(e), k, px, py, placed);
+    adopt(std::move(e), k, kinds_.slot_of(k), px, py, placed);
     return raw;
 }
 
@@ -110,7 +110,7 @@ namespace {
 
 // Collects the active entities of several kinds in creation order.
 template <class ListFn>
-std::vector<Entity*> gather(std::initializer_list<std::type_index> kinds, ListFn&& list) {
+std::vector<Entity*> gather(std::initializer_list<std::size_t> kinds, ListFn&& list) {
     std::vector<Entity*> out;
     for (auto k : kinds)
         for (Entity* e : list(k))
@@ -123,12 +123,11 @@ std::vector<Entity*> gather(std::initializer_list<std::type_index> kinds, ListFn
 
 }  // namespace
 
-Entity* World::nearest_of(std::initializer_list<std::type_index> kinds, double px,
-                          double py) const {
+Entity* World::nearest_of(std::initializer_list<std::size_t> kinds, double px, double py) const {
     Entity* best = nullptr;
     double best_d = 0;
     for (Entity* e : gather(
-             kinds, [this](std::type_index k) -> const auto& { return list(k); })) {
+             kinds, [this](std::size_t k) -> const auto& { return list(k); })) {
         double d = point_distance(px, py, e->x, e->y);
         if (!best || d < best_d) {
             best = e;
@@ -138,8 +137,7 @@ Entity* World::nearest_of(std::initializer_list<std::type_index> kinds, double p
     return best;
 }
 
-Entity* World::at_point_of(std::initializer_list<std::type_index> kinds, double px,
-                           double py) const {
+Entity* World::at_point_of(std::initializer_list<std::size_t> kinds, double px, double py) const {
     // The earliest made among the matches, without building a list: this runs in hot loops.
     Entity* best = nullptr;
     for (auto k : kinds) {
@@ -154,9 +152,9 @@ Entity* World::at_point_of(std::initializer_list<std::type_index> kinds, double 
     return best;
 }
 
-Entity* World::in_box_of(std::initializer_list<std::type_index> kinds, const Box& b) const {
+Entity* World::in_box_of(std::initializer_list<std::size_t> kinds, const Box& b) const {
     for (Entity* e : gather(
-             kinds, [this](std::type_index k) -> const auto& { return list(k); }))
+             kinds, [this](std::size_t k) -> const auto& { return list(k); }))
         if (e->bbox().overlaps(b)) return e;
     return nullptr;
 }
@@ -274,6 +272,7 @@ void World::run_timers() {
     size_t n = entities_.size();
     for (size_t i = 0; i < n; ++i) {
         Entity* e = entities_[i].get();
+        if (!e->armed_) continue;
         for (int t = 0; t < kTimers; ++t) {
             if (!e->active() || e->alarms_[t] <= 0) continue;
             if (--e->alarms_[t] == 0) {
@@ -281,6 +280,8 @@ void World::run_timers() {
                 e->alarm(t);
             }
         }
+        // A handler may have armed a timer again; a deactivated entity keeps its counts.
+        e->armed_ = std::any_of(e->alarms_.begin(), e->alarms_.end(), [](int a) { return a > 0; });
     }
 }
 
@@ -353,7 +354,7 @@ void World::sweep() {
     if (!dirty_) return;
     dirty_ = false;
     auto gone = [](Entity* e) { return !e->alive(); };
-    for (auto& [k, v] : by_type_) std::erase_if(v, gone);
+    for (auto& v : by_type_) std::erase_if(v, gone);
     for (auto& v : by_name_) std::erase_if(v, gone);
     for (auto it = by_id_.begin(); it != by_id_.end();)
         it = it->second->alive() ? std::next(it) : by_id_.erase(it);

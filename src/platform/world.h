@@ -57,7 +57,7 @@ class World {
         KindId k = names.empty() ? KindId::none : names.front();
         std::unique_ptr<Entity> e = k == KindId::none ? std::make_unique<T>() : kinds_.make(k);
         T* raw = static_cast<T*>(e.get());
-        adopt(std::move(e), k, px, py);
+        adopt(std::move(e), k, type_slot<T>(), px, py);
         return raw;
     }
     // Made by name: nothing for a kind not built yet, and an unknown name is logged.
@@ -74,20 +74,20 @@ class World {
     // Queries skip destroyed and deactivated entities; results are in creation order.
     template <class T>
     T* first() const {
-        for (Entity* e : list(typeid(T)))
+        for (Entity* e : list(type_slot<T>()))
             if (e->active()) return static_cast<T*>(e);
         return nullptr;
     }
     template <class T, class Fn>
     void each(Fn&& fn) const {
-        auto snapshot = list(typeid(T));
+        auto snapshot = list(type_slot<T>());
         for (Entity* e : snapshot)
             if (e->active()) fn(*static_cast<T*>(e));
     }
     template <class T>
     int count() const {
         int n = 0;
-        for (Entity* e : list(typeid(T))) n += e->active();
+        for (Entity* e : list(type_slot<T>())) n += e->active();
         return n;
     }
     template <class... Ts>
@@ -96,23 +96,23 @@ class World {
     }
     template <class T>
     T* nearest(double px, double py) const {
-        return static_cast<T*>(nearest_of({typeid(T)}, px, py));
+        return static_cast<T*>(nearest_of({type_slot<T>()}, px, py));
     }
     template <class T>
     T* at_point(double px, double py) const {
-        return static_cast<T*>(at_point_of({typeid(T)}, px, py));
+        return static_cast<T*>(at_point_of({type_slot<T>()}, px, py));
     }
     template <class... Ts>
     Entity* nearest_any(double px, double py) const {
-        return nearest_of({typeid(Ts)...}, px, py);
+        return nearest_of({type_slot<Ts>()...}, px, py);
     }
     template <class... Ts>
     Entity* at_point_any(double px, double py) const {
-        return at_point_of({typeid(Ts)...}, px, py);
+        return at_point_of({type_slot<Ts>()...}, px, py);
     }
     template <class... Ts>
     Entity* first_in_box(const Box& b) const {
-        return in_box_of({typeid(Ts)...}, b);
+        return in_box_of({type_slot<Ts>()...}, b);
     }
     int instance_count() const;
 
@@ -145,12 +145,12 @@ class World {
     template <class T>
     void deactivate_kind() {
         ++generation_;
-        for (Entity* e : list(typeid(T))) e->active_ = false;
+        for (Entity* e : list(type_slot<T>())) e->active_ = false;
     }
     template <class T>
     void activate_kind() {
         ++generation_;
-        for (Entity* e : list(typeid(T))) e->active_ = true;
+        for (Entity* e : list(type_slot<T>())) e->active_ = true;
     }
     void activate_all();
 
@@ -172,14 +172,14 @@ class World {
 
   private:
     friend class Entity;
-    const std::vector<Entity*>& list(std::type_index t) const;
+    const std::vector<Entity*>& list(std::size_t type_slot) const;
     const std::vector<Entity*>& list(KindId k) const;
     Entity* make(std::string_view kind, double px, double py, const Placement* placed);
-    void adopt(std::unique_ptr<Entity> e, KindId kind, double px, double py,
+    void adopt(std::unique_ptr<Entity> e, KindId kind, std::size_t slot, double px, double py,
                const Placement* placed = nullptr);
-    Entity* nearest_of(std::initializer_list<std::type_index> kinds, double px, double py) const;
-    Entity* at_point_of(std::initializer_list<std::type_index> kinds, double px, double py) const;
-    Entity* in_box_of(std::initializer_list<std::type_index> kinds, const Box& b) const;
+    Entity* nearest_of(std::initializer_list<std::size_t> slots, double px, double py) const;
+    Entity* at_point_of(std::initializer_list<std::size_t> slots, double px, double py) const;
+    Entity* in_box_of(std::initializer_list<std::size_t> slots, const Box& b) const;
     void run_timers();
     void run_steps();
     void run_async();
@@ -196,8 +196,8 @@ class World {
     uint64_t scene_starts_ = 0;
 
     std::vector<std::unique_ptr<Entity>> entities_;  // creation order
-    std::unordered_map<std::type_index, std::vector<Entity*>> by_type_;
-    std::vector<std::vector<Entity*>> by_name_;  // by KindId
+    std::vector<std::vector<Entity*>> by_type_;      // by type slot
+    std::vector<std::vector<Entity*>> by_name_;      // by KindId
     std::unordered_map<EntityId, Entity*> by_id_;
     bool dirty_ = false;
     uint64_t generation_ = 0;
