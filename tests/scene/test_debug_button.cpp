@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "platform/build_settings.h"
 #include "platform/game.h"
+#include "platform/ini_store.h"
 #include "scene/debug_button.h"
 #include "scene/hooks.h"
 #include "scene/play_scenes.h"
@@ -276,6 +278,29 @@ TEST(DebugButton, TheScenesPlaceItOnlyInADeveloperBuild) {
         EXPECT_EQ(placed, on && play ? 1 : 0) << s->name;
     }
     EXPECT_EQ(play_scenes, scenes::rm_townhall - scenes::rm_main + 1);
+}
+
+// The game as a developer runs it: a script's taps reach the button where the script puts them.
+TEST(DebugButton, AScriptsSecondaryTapLandsOnTheButton) {
+    if (!platform::build_settings().debug_button) GTEST_SKIP() << "a player build has no button";
+    const auto dir = testing_support::make_temp_dir("debug-app");
+    const auto place = scene::debug_button_placement();
+    const auto at = [&](int frame, const char* action, double x, double y) {
+        return std::to_string(frame) + " " + action + " " + std::to_string(int(x)) + " " +
+               std::to_string(int(y)) + "\n";
+    };
+    // Agree, grant, touch elsewhere, then wipe; the first autosave comes after.
+    std::ofstream(dir / "play.txt") << at(20, "tap", 300, 462) << at(30, "tap", place.x, place.y)
+                                    << at(35, "tap", 180, 500) << at(45, "rtap", place.x, place.y);
+    const std::string cmd = std::string(MORVASK_BINARY) + " --headless --frames 120 --seed 1" +
+                            " --clock 2026-03-02T12:00:00 --script " + (dir / "play.txt").string() +
+                            " --data-dir " + (dir / "data").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    platform::IniStore ini;
+    ini.open(dir / "data" / "saves.ini");
+    EXPECT_EQ(ini.read("global", "money", -1), 0);
+    EXPECT_EQ(ini.read("eula", "accepted", -1), 0) << "the agreement is asked again";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
