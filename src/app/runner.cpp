@@ -87,6 +87,10 @@ class Session {
             live.released = in.released;
             live.screen_x = in.x;
             live.screen_y = in.y;
+        } else if (in.secondary) {
+            // A secondary tap lands where the script puts it, not where the last touch was.
+            live.screen_x = in.x;
+            live.screen_y = in.y;
         }
         live.secondary_released |= in.secondary;
         live.back |= in.back;

@@ -34,6 +34,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_hud_sprites(set);
     add_tutorial_sprites(set);
     add_offline_sprites(set);
+    add_debug_sprites(set);
 }
 
 }  // namespace art

@@ -16,5 +16,6 @@ void add_player_sprites(platform::SpriteSet& set);
 void add_hud_sprites(platform::SpriteSet& set);
 void add_tutorial_sprites(platform::SpriteSet& set);
 void add_offline_sprites(platform::SpriteSet& set);
+void add_debug_sprites(platform::SpriteSet& set);
 
 }  // namespace art

@@ -15,6 +15,9 @@
 #ifndef MORVASK_ATTRIBUTION_KEY
 #define MORVASK_ATTRIBUTION_KEY ""
 #endif
+#ifndef MORVASK_DEBUG_BUTTON
+#define MORVASK_DEBUG_BUTTON 0
+#endif
 
 namespace platform {
 namespace {
@@ -44,6 +47,8 @@ BuildSettings make() {
     s.publisher_name = "Quillfen Games LLC";
     s.studio_name = "Tollmar Games";
     s.music_artist = "Placeholder Artist";
+
+    s.debug_button = MORVASK_DEBUG_BUTTON != 0;
     return s;
 }
 

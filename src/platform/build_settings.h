@@ -38,6 +38,10 @@ struct BuildSettings {
     std::string studio_name;
     std::string music_artist;
 
+    // The developer's debug button in every play scene. Its grants break every price and its
+    // secondary tap wipes the save unasked, so only a developer build turns it on.
+    bool debug_button = false;
+
     // Every address the game may open.
     std::vector<std::string> web_addresses() const;
     bool allows_address(const std::string& url) const;

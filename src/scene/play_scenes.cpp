@@ -6,6 +6,7 @@
 #include "art/palette.h"
 #include "field/geometry.h"
 #include "field/layouts.h"
+#include "scene/debug_button.h"
 #include "scene/hud.h"
 #include "scene/offline_income.h"
 #include "scene/rm_main_controller.h"
@@ -30,6 +31,7 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     field::add_layout(index, s.placements);
     // After the scene's own entities, so the player has set the view before the HUD pins.
     for (platform::Placement& p : hud_placements()) s.placements.push_back(std::move(p));
+    for (platform::Placement& p : debug_button_placements()) s.placements.push_back(std::move(p));
     // The tutorial leads through the fields; the buildings keep their own panels there.
     if (index < scenes::rm_shop1)
         for (platform::Placement& p : tutorial_placements()) s.placements.push_back(std::move(p));
@@ -56,6 +58,7 @@ void register_play_scenes(platform::World& world) {
     register_hud(world);
     register_tutorial(world);
     register_offline(world);
+    register_debug_button(world);
 
     add(world, scenes::rm_main, "rm_main", kHubW, kHubH, pal::rgb(74, 122, 60));
     add(world, scenes::rm_mine_DAILY, "rm_mine_DAILY", kFieldW, kFieldH, pal::purple_dark);

@@ -11,6 +11,7 @@
 
 #include "field/exits.h"
 #include "field/nodes.h"
+#include "platform/build_settings.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
 #include "platform/sdl_canvas.h"
@@ -179,7 +180,9 @@ TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
 
     // The whole run as last recorded: its save and its last picture.
     testing_support::expect_golden("play_run.saves.ini", file_text(file));
-    testing_support::expect_golden("play_run.frame", testing_support::png_pixel_hash(home));
+    // A developer build draws its debug button on the picture.
+    if (!platform::build_settings().debug_button)
+        testing_support::expect_golden("play_run.frame", testing_support::png_pixel_hash(home));
 }
 
 }  // namespace
