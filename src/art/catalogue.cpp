@@ -35,6 +35,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_tutorial_sprites(set);
     add_offline_sprites(set);
     add_debug_sprites(set);
+    add_craft_sprites(set);
 }
 
 }  // namespace art

@@ -107,4 +107,22 @@ void board(Pixmap& p, int x, int y, int w, int h, int edge, int fill, int bevel_
     p.clear(x + w - 1, y + h - 1);
 }
 
+void nine_part(Pixmap& p, int x, int y, int w, int h, const Pixmap& source, int border) {
+    const int sw = source.width(), sh = source.height();
+    const int mw = std::max(1, sw - 2 * border), mh = std::max(1, sh - 2 * border);
+    auto pick = [border](int i, int size, int source_size, int middle) {
+        if (i < border) return i;
+        if (i >= size - border) return source_size - (size - i);
+        return border + (i - border) % middle;
+    };
+    for (int j = 0; j < h; ++j) {
+        const int sy = pick(j, h, sh, mh);
+        for (int i = 0; i < w; ++i) {
+            const int sx = pick(i, w, sw, mw);
+            if (source.opaque(sx, sy))
+                p.set(x + i, y + j, source.bgr(sx, sy), source.alpha(sx, sy));
+        }
+    }
+}
+
 }  // namespace art

@@ -24,5 +24,8 @@ void outline(Pixmap& p, int colour);
 // A framed board that stretches to any size: edge, bevel and fill.
 void board(Pixmap& p, int x, int y, int w, int h, int edge, int fill, int bevel_light,
            int bevel_dark);
+// A frame of any size cut from a small picture in nine parts: the corners `border` pixels
+// square are copied as they are, the edges and the middle repeat along the frame.
+void nine_part(Pixmap& p, int x, int y, int w, int h, const Pixmap& source, int border);
 
 }  // namespace art

@@ -17,5 +17,6 @@ void add_hud_sprites(platform::SpriteSet& set);
 void add_tutorial_sprites(platform::SpriteSet& set);
 void add_offline_sprites(platform::SpriteSet& set);
 void add_debug_sprites(platform::SpriteSet& set);
+void add_craft_sprites(platform::SpriteSet& set);
 
 }  // namespace art

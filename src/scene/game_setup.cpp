@@ -2,6 +2,7 @@
 
 #include "art/catalogue.h"
 #include "craft/amulet_tome_effects.h"
+#include "craft/craft_setup.h"
 #include "field/exits.h"
 #include "field/field_setup.h"
 #include "field/floor.h"
@@ -33,6 +34,7 @@ void register_scenes(platform::World& world) {
     player::register_markers(world);
     player::register_pet_effects(world);
     craft::register_amulet_tome_effects(world);
+    craft::register_craft(world);
     field::register_walls(world);
     field::register_exits(world);
     field::register_nodes(world);

@@ -1,5 +1,6 @@
 #include "scene/hud.h"
 
+#include "craft/craft_setup.h"
 #include "platform/game.h"
 #include "scene/tutorial.h"
 #include "state/game_state.h"
@@ -161,6 +162,7 @@ std::vector<platform::Placement> hud_placements() {
         {"upg_power_attack_possible", p::skill_x[2], p::skill_y, 2, 2},
         {"upg_unipower_possible", p::unipower_x, p::unipower_y, 2, 2},
     };
+    for (platform::Placement& c : craft::craft_placements()) out.push_back(std::move(c));
     return out;
 }
 

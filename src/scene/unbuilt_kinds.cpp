@@ -28,7 +28,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "pet_menu_tausta",
         "GUI_button_craft",
         "craft_tausta",
-        "craftskills_tausta",
         "craft_multibuy",
         "GUI_button_trade",
         "trade_tausta",
