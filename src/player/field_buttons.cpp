@@ -15,7 +15,6 @@ namespace {
 constexpr double kGap = 3;         // between an icon and its lines
 constexpr double kFirstLine = 15;  // the first line's top above the icon's middle
 constexpr double kCoinMiddle = 6;  // below a line's top
-constexpr double kCoinScale = 1;
 
 }  // namespace
 
@@ -34,13 +33,12 @@ void ButtonLines::price(platform::Canvas& c, int i, platform::SpriteId coin,
                         const std::string& text) const {
     const double top = y + kSpacing * i;
     const platform::SpriteDef* def = c.sprites().get(coin);
-    const double w = def ? def->width * kCoinScale : 0;
+    const double w = def ? def->width : 0;
     // The coin stands where the line begins, level with the middle of the digits.
     platform::SpriteDraw d;
     d.sprite = coin;
-    d.x = x + (def ? def->origin_x * kCoinScale : 0);
+    d.x = x + (def ? def->origin_x : 0);
     d.y = top + kCoinMiddle;
-    d.xscale = d.yscale = kCoinScale;
     c.sprite(d);
     scene::outlined(c, x + w + kAfterCoin, top, text, platform::HAlign::left);
 }
