@@ -9,6 +9,7 @@
 #include "field/nodes.h"
 #include "field/scenery.h"
 #include "field/walls.h"
+#include "player/field_buttons.h"
 #include "player/markers.h"
 #include "player/pet_effects.h"
 #include "player/popups.h"
@@ -32,6 +33,7 @@ void register_scenes(platform::World& world) {
     player::register_popups(world);
     player::register_player(world);
     player::register_markers(world);
+    player::register_field_buttons(world);
     player::register_pet_effects(world);
     craft::register_amulet_tome_effects(world);
     craft::register_craft(world);

@@ -145,7 +145,7 @@ std::span<const CurrencyIconDef> currency_icons() {
 std::vector<platform::Placement> hud_placements() {
     namespace p = hud_place;
     std::vector<platform::Placement> out = {
-        {"upg_speed", 180, p::skill_y, 2, 2},
+        {"upg_speed", 180, p::dock_y, 2, 2},
         {"coin_icon", p::icon_left_x, p::icon_row_y[0], 2, 2},
         {"ore_icon", p::icon_left_x, p::icon_row_y[1], 2, 2},
         {"lumber_icon", p::icon_left_x, p::icon_row_y[2], 2, 2},
@@ -157,10 +157,10 @@ std::vector<platform::Placement> hud_placements() {
         {"options", p::options_x, p::options_y, 2, 2},
         {"sell_all", p::sell_all_x, p::sell_all_y, 2, 2},
         {"sell_all_icon", p::sell_all_x, p::sell_all_y, 2, 2},
-        {"upg_power_mining_possible", p::skill_x[0], p::skill_y, 2, 2},
-        {"upg_power_lumber_possible", p::skill_x[1], p::skill_y, 2, 2},
-        {"upg_power_attack_possible", p::skill_x[2], p::skill_y, 2, 2},
-        {"upg_unipower_possible", p::unipower_x, p::unipower_y, 2, 2},
+        {"upg_power_mining_possible", p::skill_x[0], p::skill_y[0], p::glow_xscale, p::glow_yscale},
+        {"upg_power_lumber_possible", p::skill_x[1], p::skill_y[1], p::glow_xscale, p::glow_yscale},
+        {"upg_power_attack_possible", p::skill_x[2], p::skill_y[2], p::glow_xscale, p::glow_yscale},
+        {"upg_unipower_possible", p::unipower_x, p::unipower_y, p::glow_xscale, p::glow_yscale},
     };
     for (platform::Placement& c : craft::craft_placements()) out.push_back(std::move(c));
     return out;

@@ -96,11 +96,15 @@ inline constexpr double icon_left_x = 16, icon_right_x = 196;
 inline constexpr double icon_row_y[4] = {40, 60, 80, 100};
 inline constexpr double options_x = 336, options_y = 24;
 inline constexpr double sell_all_x = 332, sell_all_y = 84;
-// Centres of the three skill buttons (mining, lumberjack, attack), 112 x 64 each.
-inline constexpr double skill_x[3] = {62, 180, 298};
-inline constexpr double skill_y = 600;
-// Centre of the universal-damage button, the same size.
-inline constexpr double unipower_x = 298, unipower_y = 528;
+// Centres of the three skill buttons (mining, lumberjack, attack), 168 x 64 each, two to a
+// row: their lines of text need the width.
+inline constexpr double skill_x[3] = {90, 270, 90};
+inline constexpr double skill_y[3] = {600, 600, 528};
+// Centre of the universal-damage button, the same size, beside the attack button.
+inline constexpr double unipower_x = 270, unipower_y = 528;
+// The glows frame those buttons.
+inline constexpr double glow_xscale = 3, glow_yscale = 2;
+inline constexpr double dock_y = 600;
 }  // namespace hud_place
 
 // Every currency icon, in the order their counts are written.

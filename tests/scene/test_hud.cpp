@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/game.h"
+#include "player/field_buttons.h"
 #include "scene/hud.h"
 #include "scene/hud_counters.h"
 #include "scene_test_util.h"
@@ -301,7 +302,7 @@ TEST(WealthLevel, CubeRootOfGoldNeverBelowOne) {
     }
 }
 
-// Stands in for the armor icon and the buttons drawn by other parts of the game.
+// Stands in for the buttons drawn by other parts of the game.
 template <int N>
 struct stand_in : platform::Entity {
     void create() override {
@@ -312,16 +313,13 @@ struct stand_in : platform::Entity {
 
 TEST(ArmorCaption, FourFixedLinesBesideTheArmorIcon) {
     Hub s;
-    s.h.world().kinds().add<stand_in<1>>("upg_power_armor");
-    const auto& cam = s.h.world().camera();
-    s.h.world().create("upg_power_armor", cam.x + 20, cam.y + 500);
     s.h.run(1);
     const char* lines[] = {"Miner's Shirt", "Lvl 1 (Common)", "Armor 0", "Hit points 0"};
     for (int i = 0; i < 4; ++i) {
         const auto* c = text_call(s.h, lines[i]);
         ASSERT_NE(c, nullptr) << lines[i];
-        EXPECT_EQ(c->text.x, 54);
-        EXPECT_EQ(c->text.y, 500 + 10 * i);
+        EXPECT_EQ(c->text.x, player::button_place::armor_x + 34);
+        EXPECT_EQ(c->text.y, player::button_place::armor_y + 10 * i);
         EXPECT_EQ(c->text.font, platform::FontId::fnt_small);
     }
 }
@@ -348,7 +346,6 @@ TEST(UniversalDamageGlow, FromStepFourWhileTheGoldCoversThePrice) {
 struct Buttons : Hub {
     Buttons() {
         auto& k = h.world().kinds();
-        k.add<stand_in<2>>("upg_power_mining");
         k.add<stand_in<3>>("GUI_button_craft");
         k.add<stand_in<4>>("GUI_button_trade");
         k.add<stand_in<5>>("pet_menu");
@@ -356,9 +353,9 @@ struct Buttons : Hub {
         k.add<stand_in<7>>("craft_armor");
         h.run(4);
         const auto& cam = h.world().camera();
-        const char* names[] = {"upg_power_mining", "GUI_button_craft", "GUI_button_trade",
-                               "pet_menu",         "craft_tome",       "craft_armor"};
-        for (int i = 0; i < 6; ++i) h.world().create(names[i], cam.x + 20 + 50 * i, cam.y + 300);
+        const char* names[] = {"GUI_button_craft", "GUI_button_trade", "pet_menu", "craft_tome",
+                               "craft_armor"};
+        for (int i = 0; i < 5; ++i) h.world().create(names[i], cam.x + 20 + 50 * i, cam.y + 300);
         g().tutorial_level = g().tutorial_level_max;
         h.run(1);
     }
@@ -368,15 +365,16 @@ struct Buttons : Hub {
 TEST(SkillTaps, OneLevelPerTapWhileTheGoldCoversIt) {
     Buttons b;
     GameState& g = b.g();
+    const double x = place::skill_x[0], y = place::skill_y[0];
     g.money = 10;
-    b.tap(0);
+    b.h.tap(x, y);
     EXPECT_EQ(g.ukko_power_dig, 1);
     EXPECT_EQ(g.money, 10);
     g.money = 11 + 24 + 5;
-    b.tap(0);
+    b.h.tap(x, y);
     EXPECT_EQ(g.ukko_power_dig, 2);
     EXPECT_EQ(g.money, 29);
-    b.h.hold(40, 320, 20);  // holding buys nothing more than the release
+    b.h.hold(x, y, 20);  // holding buys nothing more than the release
     EXPECT_EQ(g.ukko_power_dig, 3);
     EXPECT_EQ(g.money, 5);
 }
@@ -384,12 +382,12 @@ TEST(SkillTaps, OneLevelPerTapWhileTheGoldCoversIt) {
 TEST(PanelTaps, CraftingAndTradingPanelsToggleIndependently) {
     Buttons b;
     GameState& g = b.g();
-    b.tap(1);
+    b.tap(0);
     EXPECT_EQ(g.craft_menu_open, 1);
-    b.tap(2);
+    b.tap(1);
     EXPECT_EQ(g.trade_menu_open, 1);
     EXPECT_EQ(g.craft_menu_open, 1);
-    b.tap(1);
+    b.tap(0);
     EXPECT_EQ(g.craft_menu_open, 0);
     EXPECT_EQ(g.trade_menu_open, 1);
 }
@@ -399,7 +397,7 @@ TEST(PanelTaps, ThePricesAreBroughtUpToDateBeforeThePanelOpens) {
     GameState& g = b.g();
     g.sell_level_ore = 40;
     g.sell_level_ore_cost = 0;
-    b.tap(2);
+    b.tap(1);
     EXPECT_GT(g.sell_level_ore_cost, 0);
 }
 
@@ -410,12 +408,12 @@ TEST(PanelTaps, SettingsAndPetPanelsCloseEachOtherAndWaitForTheDailyPanel) {
     b.h.tap(place::options_x, place::options_y);
     EXPECT_EQ(g.options_menu_open, 1);
     EXPECT_EQ(g.pet_menu_open, 0);
-    b.tap(3);
+    b.tap(2);
     EXPECT_EQ(g.pet_menu_open, 1);
     EXPECT_EQ(g.options_menu_open, 0);
     g.daily_menu_open = 1;
     b.h.tap(place::options_x, place::options_y);
-    b.tap(3);
+    b.tap(2);
     EXPECT_EQ(g.options_menu_open, 0);
     EXPECT_EQ(g.pet_menu_open, 1);
 }
@@ -423,13 +421,13 @@ TEST(PanelTaps, SettingsAndPetPanelsCloseEachOtherAndWaitForTheDailyPanel) {
 TEST(PanelTaps, TheTomeTabWaitsForATomeSlot) {
     Buttons b;
     GameState& g = b.g();
-    b.tap(5);
+    b.tap(4);
     EXPECT_EQ(g.craft_menu_selected, 4);
     g.tome_slots = 0;
-    b.tap(4);
+    b.tap(3);
     EXPECT_EQ(g.craft_menu_selected, 4);
     g.tome_slots = 1;
-    b.tap(4);
+    b.tap(3);
     EXPECT_EQ(g.craft_menu_selected, 6);
 }
 

@@ -9,6 +9,7 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
+#include "player/field_buttons.h"
 #include "scene/hud.h"
 #include "scene/room_changer.h"
 #include "scene/tutorial.h"
@@ -194,17 +195,30 @@ TEST(TutorialEnd, NextAtStepTenSparklesOnTheSettingsButtonAndGoesHome) {
     EXPECT_EQ(t.step(), 11);
     EXPECT_EQ(t.target(), scenes::rm_main);
 
+    // Ten on each of the controls the end brings in, where they will show.
     const auto& cam = t.h.world().camera();
-    const double depth = t.h.first<options>()->depth - 1;
+    const struct {
+        const char* kind;
+        double x, y;
+    } marked[] = {
+        {"options", scene::hud_place::options_x, scene::hud_place::options_y},
+        {"AD", player::button_place::boost_x, player::button_place::boost_y},
+    };
     int sparkles = 0;
-    t.h.world().each<dust_2>([&](dust_2& d) {
-        ++sparkles;
-        EXPECT_NEAR(d.ystart, cam.y + scene::hud_place::options_y, 1e-9);
-        EXPECT_LE(std::abs(d.xstart - (cam.x + scene::hud_place::options_x)), 15);
-        EXPECT_EQ(std::floor(d.xstart), d.xstart) << "whole offsets";
-        EXPECT_EQ(d.depth, depth);
-    });
-    EXPECT_EQ(sparkles, 10);
+    for (const auto& m : marked) {
+        const double depth = t.h.world().first_named(m.kind)->depth - 1;
+        int on = 0;
+        t.h.world().each<dust_2>([&](dust_2& d) {
+            if (d.ystart != cam.y + m.y) return;
+            ++on;
+            EXPECT_LE(std::abs(d.xstart - (cam.x + m.x)), 15) << m.kind;
+            EXPECT_EQ(std::floor(d.xstart), d.xstart) << "whole offsets";
+            EXPECT_EQ(d.depth, depth) << m.kind;
+        });
+        EXPECT_EQ(on, 10) << m.kind;
+        sparkles += on;
+    }
+    EXPECT_EQ(sparkles, t.h.count<dust_2>());
     for (int i = 0; i < 40 && t.h.world().scene_index() != scenes::rm_main; ++i) t.h.run(1);
     EXPECT_EQ(t.h.world().scene_index(), scenes::rm_main);
 }
@@ -245,9 +259,13 @@ TEST(TutorialHighlight, SparklesOnTheControlEachStepBringsInThreeFramesLater) {
     };
     for (const auto& c : cases) {
         Tutorial t(scenes::rm_forest1);
-        t.h.world().kinds().add<marked_control>(c.kind);
-        const auto& cam = t.h.world().camera();
-        platform::Entity* control = t.h.world().create(c.kind, cam.x + 120, cam.y + 560);
+        // The scene's own control where it is built, else a stand-in of that name.
+        platform::Entity* control = t.h.world().first_named(c.kind);
+        if (!control) {
+            t.h.world().kinds().add<marked_control>(c.kind);
+            const auto& cam = t.h.world().camera();
+            control = t.h.world().create(c.kind, cam.x + 120, cam.y + 560);
+        }
         t.g().tutorial_level = c.from;
         c.meet(t.g());
         t.h.run(3);
