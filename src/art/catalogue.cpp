@@ -32,6 +32,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_player_sprites(set);
     add_hud_sprites(set);
     add_tutorial_sprites(set);
+    add_pet_sprites(set);
 }
 
 }  // namespace art

@@ -14,5 +14,6 @@ void add_town_sprites(platform::SpriteSet& set);
 void add_player_sprites(platform::SpriteSet& set);
 void add_hud_sprites(platform::SpriteSet& set);
 void add_tutorial_sprites(platform::SpriteSet& set);
+void add_pet_sprites(platform::SpriteSet& set);
 
 }  // namespace art
