@@ -5,9 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/game.h"
-#include "platform/world.h"
-#include "scene/hooks.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 
@@ -75,10 +72,6 @@ std::array<std::string, 2> effect_lines(const GameState& g, int pet) {
     const PetRow& row = pet_row(pet);
     const std::string number = number_for(row, g.pet_effect_per_level_[pet]);
     return {fill_in(row.line1, number), fill_in(row.line2, number)};
-}
-
-void register_pet_effects(platform::World& world) {
-    world.game().extension<scene::EffectHooks>().pet_totals = recompute_pet_effects;
 }
 
 }  // namespace player

@@ -5,9 +5,6 @@
 #include "player/pet_catalogue.h"
 
 struct GameState;
-namespace platform {
-class World;
-}
 
 namespace player {
 
@@ -24,7 +21,5 @@ void recompute_pet_effects(GameState& g);
 // The two lines the pet card shows under "Passive effect: ", from the pet's current
 // per-level value.
 std::array<std::string, 2> effect_lines(const GameState& g, int pet);
-
-void register_pet_effects(platform::World& world);
 
 }  // namespace player

@@ -9,7 +9,7 @@
 #include "field/scenery.h"
 #include "field/walls.h"
 #include "player/markers.h"
-#include "player/pet_effects.h"
+#include "player/pet_screen.h"
 #include "player/popups.h"
 #include "player/ukko.h"
 #include "scene/play_scenes.h"
@@ -30,7 +30,7 @@ void register_scenes(platform::World& world) {
     player::register_popups(world);
     player::register_player(world);
     player::register_markers(world);
-    player::register_pet_effects(world);
+    player::register_pets(world);
     craft::register_amulet_tome_effects(world);
     field::register_walls(world);
     field::register_exits(world);

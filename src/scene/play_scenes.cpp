@@ -6,6 +6,7 @@
 #include "art/palette.h"
 #include "field/geometry.h"
 #include "field/layouts.h"
+#include "player/pet_screen.h"
 #include "scene/hud.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
@@ -29,6 +30,7 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     field::add_layout(index, s.placements);
     // After the scene's own entities, so the player has set the view before the HUD pins.
     for (platform::Placement& p : hud_placements()) s.placements.push_back(std::move(p));
+    for (platform::Placement& p : player::pet_placements()) s.placements.push_back(std::move(p));
     // The tutorial leads through the fields; the buildings keep their own panels there.
     if (index < scenes::rm_shop1)
         for (platform::Placement& p : tutorial_placements()) s.placements.push_back(std::move(p));
