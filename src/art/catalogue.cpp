@@ -37,6 +37,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_debug_sprites(set);
     add_craft_sprites(set);
     add_button_sprites(set);
+    add_pet_sprites(set);
 }
 
 }  // namespace art

@@ -19,5 +19,6 @@ void add_offline_sprites(platform::SpriteSet& set);
 void add_debug_sprites(platform::SpriteSet& set);
 void add_craft_sprites(platform::SpriteSet& set);
 void add_button_sprites(platform::SpriteSet& set);
+void add_pet_sprites(platform::SpriteSet& set);
 
 }  // namespace art

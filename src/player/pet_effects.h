@@ -1,25 +1,25 @@
 #pragma once
+#include <array>
+#include <string>
+
+#include "player/pet_catalogue.h"
 
 struct GameState;
-namespace platform {
-class World;
-}
 
 namespace player {
 
-// How a pet's level turns into its effect total.
-enum class PetForm {
-    multiplier,  // 1 + (L - 1) x P / 100
-    count,       // floor((L - 1) x P)
-    chance,      // (L - 1) x P, in percent
-};
-
 PetForm pet_form(int pet);
+
+// 1 below level 25, 1.25 from 25, 1.5 at 100: experienced pets gain more from every level
+// they hold, not only from the later ones.
+double trait_factor(double level);
 
 // The per-level value and the effect total of every pet 1-39 from its level, whether the
 // pet is owned or active or not.
 void recompute_pet_effects(GameState& g);
 
-void register_pet_effects(platform::World& world);
+// The two lines the pet card shows under "Passive effect: ", from the pet's current
+// per-level value.
+std::array<std::string, 2> effect_lines(const GameState& g, int pet);
 
 }  // namespace player

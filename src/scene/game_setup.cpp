@@ -11,7 +11,7 @@
 #include "field/walls.h"
 #include "player/field_buttons.h"
 #include "player/markers.h"
-#include "player/pet_effects.h"
+#include "player/pet_screen.h"
 #include "player/popups.h"
 #include "player/ukko.h"
 #include "scene/play_scenes.h"
@@ -34,7 +34,7 @@ void register_scenes(platform::World& world) {
     player::register_player(world);
     player::register_markers(world);
     player::register_field_buttons(world);
-    player::register_pet_effects(world);
+    player::register_pets(world);
     craft::register_amulet_tome_effects(world);
     craft::register_craft(world);
     field::register_walls(world);

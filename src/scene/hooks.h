@@ -25,12 +25,10 @@ struct PlayerHooks {
     std::function<void(platform::Entity& ukko)> revive;
 };
 
-// Reached as game().extension<scene::EffectHooks>(). The effects of pets, amulets and tomes
-// are worked out by their subsystems; until the pet card and the crafting panel stand in the
-// scenes to run them, the controller does, on their schedule.
+// Reached as game().extension<scene::EffectHooks>(). The effects of amulets and tomes are
+// worked out by their subsystem; until the crafting panel stands in the scenes to run them,
+// the controller does, on its schedule.
 struct EffectHooks {
-    // All 39 pet effect totals; run 15 frames after each scene start and every 15 after.
-    std::function<void(GameState&)> pet_totals;
     // The selected amulet's and tome's part values, texts and totals; run every frame in the
     // draw, after the update.
     std::function<void(GameState&)> amulet_and_tome;

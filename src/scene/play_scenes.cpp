@@ -8,6 +8,7 @@
 #include "field/layouts.h"
 #include "scene/debug_button.h"
 #include "player/field_buttons.h"
+#include "player/pet_screen.h"
 #include "scene/hud.h"
 #include "scene/offline_income.h"
 #include "scene/rm_main_controller.h"
@@ -35,6 +36,7 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     for (platform::Placement& p : debug_button_placements()) s.placements.push_back(std::move(p));
     for (platform::Placement& p : player::field_button_placements())
         s.placements.push_back(std::move(p));
+    for (platform::Placement& p : player::pet_placements()) s.placements.push_back(std::move(p));
     // The tutorial leads through the fields; the buildings keep their own panels there.
     if (index < scenes::rm_shop1)
         for (platform::Placement& p : tutorial_placements()) s.placements.push_back(std::move(p));

@@ -29,7 +29,6 @@ constexpr int kAdvertEvery = 450;
 constexpr int kScoresEvery = 1800;
 constexpr int kGemEvery = 10;
 constexpr int kStringsEvery = 2;
-constexpr int kPetEffectsEvery = 15;
 
 bool owned(double level) {
     return level >= 1;
@@ -59,8 +58,6 @@ void rm_main_controller::arm_timers() {
     set_alarm(display_strings, 8);
     // Brings prices and tool effects up to date with whatever changed without running them.
     set_alarm(prices, 3);
-    // Until then the previous scene's pet totals, or those of the load, stay in force.
-    set_alarm(pet_effects, kPetEffectsEvery);
 }
 
 void rm_main_controller::step() {
@@ -118,10 +115,6 @@ void rm_main_controller::alarm(int timer) {
             scene::price_trade(s);
             scene::price_craft(s);
             break;
-        case pet_effects:
-            recompute_pet_effects();
-            set_alarm(pet_effects, kPetEffectsEvery);
-            break;
         default:
             break;
     }
@@ -129,10 +122,6 @@ void rm_main_controller::alarm(int timer) {
 
 void rm_main_controller::pay_passive_gold() {
     g().money += scene::passive_gold(g());
-}
-
-void rm_main_controller::recompute_pet_effects() {
-    if (auto& totals = game().extension<scene::EffectHooks>().pet_totals) totals(g());
 }
 
 void rm_main_controller::count_play_time() {

@@ -15,7 +15,6 @@ struct rm_main_controller : platform::Entity {
         gem_drip,
         display_strings,
         prices,
-        pet_effects,
     };
 
     double scale1 = 1;  // pulse of the pending-gem counter
@@ -33,7 +32,6 @@ struct rm_main_controller : platform::Entity {
     void reload_advert();
     void post_scores();
     void drip_gem();
-    void recompute_pet_effects();
 };
 
 namespace scene {

@@ -18,8 +18,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "autominelumber",
         "automineleather",
         "town",
-        "pet_menu",
-        "pet_menu_tausta",
         "GUI_button_craft",
         "craft_tausta",
         "craft_multibuy",

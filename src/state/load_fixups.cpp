@@ -2,18 +2,11 @@
 
 #include <array>
 
+#include "player/pet_catalogue.h"
 #include "state/game_state.h"
 
 namespace state::fixups {
 namespace {
-
-// Per pet 1-39: effect per level above 1, and diet (1 ores, 2 trees, 3 enemies, 4 legendary).
-constexpr std::array<double, 39> kPetBase = {
-    1,  1, 1,   0.2, 1,   1, 1,   0.2, 2, 2, 2, 1,    0.4, 0.4, 0.4, 0.2, 1,   1,   0.001, 5,
-    10, 1, 0.2, 0.2, 0.5, 1, 0.2, 1,   1, 1, 1, 0.05, 1,   1,   1,   0.2, 0.2, 0.1, 0.05};
-constexpr std::array<double, 39> kPetDiet = {2, 3, 3, 1, 2, 1, 3, 1, 1, 2, 3, 2, 1,
-                                             2, 3, 1, 2, 3, 3, 2, 2, 3, 1, 3, 3, 4,
-                                             4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 4, 4, 4};
 
 constexpr std::array<double, 5> kAmberForRank = {10, 30, 50, 70, 100};
 
@@ -39,10 +32,13 @@ constexpr double kBeyondLastRank = 999999999;
 
 void set_pet_tables(GameState& g) {
     g.splashable_extra_nodes_max = 0;
-    for (int p = 1; p <= 39; ++p) g.pet_effect_per_level_base_[p] = kPetBase[p - 1];
-    for (int p = 1; p <= 39; ++p) g.pet_effect_per_level_[p] = g.pet_effect_per_level_base_[p];
-    for (int p = 1; p <= 39; ++p) g.pet_effect_total_[p] = 1;
-    for (int p = 1; p <= 39; ++p) g.pet_diet_[p] = kPetDiet[p - 1];
+    for (int p = 1; p <= player::kPetCount; ++p) {
+        const player::PetRow& row = player::pet_row(p);
+        g.pet_effect_per_level_base_[p] = row.base;
+        g.pet_effect_per_level_[p] = row.base;
+        g.pet_effect_total_[p] = 1;
+        g.pet_diet_[p] = row.diet;
+    }
 }
 
 void migrate_old_amulet(GameState& g) {

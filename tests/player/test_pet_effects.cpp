@@ -49,8 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"splash_99", 28, 99, 1.25, 122}, FormCase{"splash_100", 28, 100, 1.5, 148},
         FormCase{"armor_20", 32, 20, 0.05, 0}, FormCase{"armor_21", 32, 21, 0.05, 1},
         FormCase{"armor_32", 32, 32, 0.0625, 1}, FormCase{"armor_33", 32, 33, 0.0625, 2},
-        FormCase{"armor_100", 32, 100, 0.075, 7}, FormCase{"daily_timer_2", 22, 2, 1, 1},
-        FormCase{"early_floors_30", 33, 30, 1.25, 36},
+        FormCase{"armor_48", 32, 48, 0.0625, 2}, FormCase{"armor_49", 32, 49, 0.0625, 3},
+        FormCase{"armor_65", 32, 65, 0.0625, 4}, FormCase{"armor_81", 32, 81, 0.0625, 5},
+        FormCase{"armor_96", 32, 96, 0.0625, 5}, FormCase{"armor_97", 32, 97, 0.0625, 6},
+        FormCase{"armor_99", 32, 99, 0.0625, 6}, FormCase{"armor_100", 32, 100, 0.075, 7},
+        FormCase{"daily_timer_2", 22, 2, 1, 1}, FormCase{"early_floors_30", 33, 30, 1.25, 36},
         // Chances in percent: (L - 1) x P, not rounded.
         FormCase{"stranger_10", 38, 10, 0.1, 0.9}, FormCase{"stranger_100", 38, 100, 0.15, 14.85},
         FormCase{"stranger_other_100", 39, 100, 0.075, 7.425}),
@@ -88,6 +91,8 @@ TEST(PetSchedule, FifteenFramesAfterEachSceneStartThenEveryFifteen) {
     s.h->go(scenes::rm_main);
     s.h->run(14);
     EXPECT_EQ(s.splash(), 1);
+    EXPECT_EQ(s.g().pet_effect_total_[38] + s.g().pet_effect_total_[39], 2)
+        << "the load's chances too";
     EXPECT_EQ(s.g().splashable_extra_nodes_max, 1);
     s.h->run(1);
     EXPECT_EQ(s.splash(), 30) << "from the saved level";
