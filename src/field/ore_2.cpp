@@ -1,8 +1,8 @@
 #include "field/ore_2.h"
 
+#include "field/geometry.h"
 #include "field/node_catalogue.h"
 #include "field/nodes.h"
-#include "field/geometry.h"
 #include "platform/game.h"
 #include "state/display_strings.h"
 
