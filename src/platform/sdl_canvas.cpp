@@ -33,19 +33,34 @@ SDL_Texture* texture_from(SDL_Renderer* r, const std::vector<uint32_t>& argb, in
     return t;
 }
 
-// Copies a texture region so that its point (ox, oy) lands on (x, y), scaled (negative
-// scales mirror) and turned counter-clockwise by angle degrees about that point.
-void copy_ex(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, double w, double h, double ox,
-             double oy, double x, double y, double xs, double ys, double angle) {
-    if (xs == 0 || ys == 0) return;
+// Where a picture of w x h lands when its point (ox, oy) goes to (x, y) at the given scales
+// (negative scales mirror).
+SDL_FRect placed(double w, double h, double ox, double oy, double x, double y, double xs,
+                 double ys) {
     SDL_FRect dst;
     dst.w = float(w * std::abs(xs));
     dst.h = float(h * std::abs(ys));
     dst.x = float(x + std::min(-ox * xs, (w - ox) * xs));
     dst.y = float(y + std::min(-oy * ys, (h - oy) * ys));
+    return dst;
+}
+
+// Copies a texture region so that its point (ox, oy) lands on (x, y), scaled (negative
+// scales mirror) and turned counter-clockwise by angle degrees about that point.
+void copy_ex(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, double w, double h, double ox,
+             double oy, double x, double y, double xs, double ys, double angle) {
+    if (xs == 0 || ys == 0) return;
+    SDL_FRect dst = placed(w, h, ox, oy, x, y, xs, ys);
     SDL_FPoint centre{float(x) - dst.x, float(y) - dst.y};
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(r, t, src, &dst, -angle, &centre, SDL_RendererFlip(flip));
+}
+
+// The scale as a whole number from 1 to kMaxScale (or its negative), else 0.
+constexpr int kMaxScale = 8;
+int whole_scale(double s) {
+    const double r = std::round(s);
+    return r == s && std::abs(r) >= 1 && std::abs(r) <= kMaxScale ? int(r) : 0;
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ void SdlCanvas::drop_textures() {
     for (SpriteTex& t : sprite_tex_) {
         if (t.normal) SDL_DestroyTexture(t.normal);
         if (t.flash) SDL_DestroyTexture(t.flash);
+        for (const Scaled& sc : t.scaled) SDL_DestroyTexture(sc.tex);
     }
     sprite_tex_.clear();
     for (auto& [k, t] : text_cache_) SDL_DestroyTexture(t.tex);
@@ -117,9 +133,39 @@ SdlCanvas::SpriteTex& SdlCanvas::texture_for(SpriteId id) {
                         sheet.begin() + size_t(y) * w * frames + f * w);
     }
     t.normal = texture_from(renderer_, sheet, w * frames, h);
+    t.soft_edges = std::any_of(sheet.begin(), sheet.end(),
+                               [](uint32_t p) { return (p >> 24) != 0 && (p >> 24) != 0xFF; });
+    t.sheet = sheet;
     for (uint32_t& p : sheet) p = (p & 0xFF000000u) | 0x00FFFFFFu;
     t.flash = texture_from(renderer_, sheet, w * frames, h);
     return t;
+}
+
+SDL_Texture* SdlCanvas::scaled_texture(SpriteTex& t, const SpriteDef& def, int kx, int ky,
+                                       bool flash) {
+    for (const Scaled& sc : t.scaled)
+        if (sc.kx == kx && sc.ky == ky && sc.flash == flash) return sc.tex;
+    // Every frame blown up pixel by pixel and mirrored in its own place, so frame f still
+    // starts at f times the frame's width.
+    const int frames = std::max(1, def.frames);
+    const int fw = def.width * std::abs(kx), fh = def.height * std::abs(ky);
+    const int sheet_w = def.width * frames;
+    std::vector<uint32_t> big(size_t(fw) * frames * fh);
+    for (int y = 0; y < fh; ++y) {
+        int sy = y / std::abs(ky);
+        if (ky < 0) sy = def.height - 1 - sy;
+        for (int x = 0; x < fw * frames; ++x) {
+            const int f = x / fw;
+            int sx = x % fw / std::abs(kx);
+            if (kx < 0) sx = def.width - 1 - sx;
+            uint32_t p = t.sheet[size_t(sy) * sheet_w + f * def.width + sx];
+            if (flash) p = (p & 0xFF000000u) | 0x00FFFFFFu;
+            big[size_t(y) * fw * frames + x] = p;
+        }
+    }
+    SDL_Texture* tex = texture_from(renderer_, big, fw * frames, fh);
+    if (tex) t.scaled.push_back({kx, ky, flash, tex});
+    return tex;
 }
 
 void SdlCanvas::placeholder(const SpriteDraw& d) {
@@ -146,12 +192,31 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     if (!tex) return;
     int frames = std::max(1, def->frames);
     int f = ((d.frame % frames) + frames) % frames;
-    SDL_Rect src{f * def->width, 0, def->width, def->height};
     SDL_Color c = d.flash ? SDL_Color{255, 255, 255, 255} : to_sdl(d.blend, 1);
+    c.a = to_sdl(0, d.alpha).a;
+    const double x = d.x - off_x_, y = d.y - off_y_;
+    // Whole-number scales draw a copy scaled once, unscaled. Only the renderer's stretching
+    // blends partly transparent pixels its own way; such a sprite keeps stretching where
+    // nothing tints it, so its pixels stay the same.
+    const int kx = whole_scale(d.xscale), ky = whole_scale(d.yscale);
+    const bool tinted = (c.r & c.g & c.b & c.a) != 0xFF;
+    if (!plain_ && d.angle == 0 && kx && ky && (kx != 1 || ky != 1) && (tinted || !t.soft_edges)) {
+        if (SDL_Texture* big = scaled_texture(t, *def, kx, ky, d.flash)) {
+            const int w = def->width * std::abs(kx), h = def->height * std::abs(ky);
+            SDL_Rect src{f * w, 0, w, h};
+            SDL_FRect dst = placed(def->width, def->height, def->origin_x, def->origin_y, x, y,
+                                   d.xscale, d.yscale);
+            SDL_SetTextureColorMod(big, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(big, c.a);
+            SDL_RenderCopyF(renderer_, big, &src, &dst);
+            return;
+        }
+    }
+    SDL_Rect src{f * def->width, 0, def->width, def->height};
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, to_sdl(0, d.alpha).a);
-    copy_ex(renderer_, tex, &src, def->width, def->height, def->origin_x, def->origin_y,
-            d.x - off_x_, d.y - off_y_, d.xscale, d.yscale, d.angle);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    copy_ex(renderer_, tex, &src, def->width, def->height, def->origin_x, def->origin_y, x, y,
+            d.xscale, d.yscale, d.angle);
 }
 
 SDL_Texture* SdlCanvas::text_texture(const TextDraw& d, int& w, int& h) {

@@ -40,13 +40,27 @@ class SdlCanvas : public Canvas {
     int pixel(int x, int y);
     // Forgets painted sprites (after the catalogue changed).
     void drop_textures();
+    // Plain drawing: every sprite stretched by the renderer as it draws, every outline as five
+    // texts. The quicker ways must leave the same pixels; tests compare the two.
+    void set_plain(bool plain) { plain_ = plain; }
 
   private:
+    // A sprite's frames side by side, as painted and flat white, and copies scaled by whole
+    // numbers (negative: mirrored), made on first use.
+    struct Scaled {
+        int kx, ky;
+        bool flash;
+        SDL_Texture* tex;
+    };
     struct SpriteTex {
         SDL_Texture* normal = nullptr;
         SDL_Texture* flash = nullptr;
+        bool soft_edges = false;  // some pixels partly transparent
+        std::vector<uint32_t> sheet;
+        std::vector<Scaled> scaled;
     };
     SpriteTex& texture_for(SpriteId id);
+    SDL_Texture* scaled_texture(SpriteTex& t, const SpriteDef& def, int kx, int ky, bool flash);
     SDL_Texture* text_texture(const TextDraw& d, int& w, int& h);
     void placeholder(const SpriteDraw& d);
     SDL_Surface* read_surface();
@@ -64,6 +78,7 @@ class SdlCanvas : public Canvas {
     };
     std::map<std::tuple<int, int, std::string>, TextTex> text_cache_;
     uint64_t frame_ = 0;
+    bool plain_ = false;
 };
 
 }  // namespace platform
