@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -193,14 +194,18 @@ SDL_Surface* argb_surface(int w, int h) {
 // The same frames as plain SDL_BlitSurface calls of surfaces made beforehand: each sprite
 // frame at its drawn size and mirror (turns are left out), each text once and each outlined
 // text with its outline in one surface. Filled rectangles are SDL_FillRect; lines are left out.
+// Every blit is worked out before painting, so painting is the blits alone.
 class RawBlits {
   public:
     RawBlits(platform::Game& game, const std::vector<FrameRecorder::Frame>& frames)
-        : game_(game),
-          frames_(frames),
-          target_(argb_surface(platform::kScreenW, platform::kScreenH)) {
-        for (const auto& f : frames_)
-            for (const auto& c : f.calls) prepare(c);
+        : game_(game), target_(argb_surface(platform::kScreenW, platform::kScreenH)) {
+        if (!target_) return;
+        for (const auto& f : frames) {
+            std::vector<Op> ops{{nullptr, {0, 0, target_->w, target_->h}, {}, rgb(f.background)}};
+            for (const auto& c : f.calls)
+                if (auto op = plan(c)) ops.push_back(*op);
+            frames_.push_back(std::move(ops));
+        }
     }
     ~RawBlits() {
         for (auto& [k, p] : sprites_) SDL_FreeSurface(p.surface);
@@ -212,27 +217,26 @@ class RawBlits {
 
     bool ok() const { return target_ != nullptr; }
 
-    void paint(const FrameRecorder::Frame& f) {
-        SDL_FillRect(target_, nullptr, rgb(f.background));
-        for (const FrameRecorder::Call& c : f.calls) {
-            switch (c.kind) {
-                case FrameRecorder::Kind::sprite:
-                    blit_sprite(c.sprite);
-                    break;
-                case FrameRecorder::Kind::text:
-                case FrameRecorder::Kind::outlined:
-                    blit_text(c);
-                    break;
-                case FrameRecorder::Kind::rect:
-                    if (!c.outline) fill(c);
-                    break;
-                case FrameRecorder::Kind::line:
-                    break;
+    void paint(size_t frame) {
+        for (const Op& op : frames_[frame]) {
+            SDL_Rect r = op.at;
+            if (!op.surface) {
+                SDL_FillRect(target_, &r, op.fill);
+                continue;
             }
+            SDL_SetSurfaceColorMod(op.surface, op.mod.r, op.mod.g, op.mod.b);
+            SDL_SetSurfaceAlphaMod(op.surface, op.mod.a);
+            SDL_BlitSurface(op.surface, nullptr, target_, &r);
         }
     }
 
   private:
+    struct Op {
+        SDL_Surface* surface;  // none: a fill
+        SDL_Rect at;
+        SDL_Color mod;
+        uint32_t fill;
+    };
     struct Picture {
         SDL_Surface* surface = nullptr;
         double left = 0, top = 0;  // from the origin to the picture's corner
@@ -240,24 +244,60 @@ class RawBlits {
     using SpriteKey = std::tuple<int, int, double, double, bool>;
     using TextKey = std::tuple<int, int, std::string, bool>;
 
-    static SpriteKey key(const platform::SpriteDraw& d) {
-        return {d.sprite, d.frame, d.xscale, d.yscale, d.flash};
-    }
-    static TextKey key(const FrameRecorder::Call& c) {
-        return {int(c.text.font), int(c.text.halign), c.text.text,
-                c.kind == FrameRecorder::Kind::outlined};
-    }
-
     uint32_t rgb(int bgr) const {
         return SDL_MapRGB(target_->format, bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     }
 
-    void prepare(const FrameRecorder::Call& c) {
-        if (c.kind == FrameRecorder::Kind::sprite) {
-            if (!sprites_.count(key(c.sprite))) sprites_[key(c.sprite)] = picture(c.sprite);
-        } else if (c.kind == FrameRecorder::Kind::text || c.kind == FrameRecorder::Kind::outlined) {
-            if (!texts_.count(key(c))) texts_[key(c)] = text_surface(c);
+    std::optional<Op> plan(const FrameRecorder::Call& c) {
+        using K = FrameRecorder::Kind;
+        switch (c.kind) {
+            case K::sprite:
+                return plan_sprite(c.sprite);
+            case K::text:
+            case K::outlined:
+                return plan_text(c);
+            case K::rect:
+                if (c.outline) return {};
+                return Op{nullptr,
+                          {int(std::min(c.x1, c.x2)), int(std::min(c.y1, c.y2)),
+                           int(std::abs(c.x2 - c.x1)), int(std::abs(c.y2 - c.y1))},
+                          {},
+                          rgb(c.colour)};
+            case K::line:
+                return {};
         }
+        return {};
+    }
+
+    std::optional<Op> plan_sprite(const platform::SpriteDraw& d) {
+        const SpriteKey key{d.sprite, d.frame, d.xscale, d.yscale, d.flash};
+        auto it = sprites_.find(key);
+        if (it == sprites_.end()) it = sprites_.emplace(key, picture(d)).first;
+        const Picture& p = it->second;
+        if (!p.surface || d.alpha <= 0) return {};
+        SDL_Color mod = d.flash ? SDL_Color{255, 255, 255, 255} : colour(d.blend, 1);
+        mod.a = colour(0, d.alpha).a;
+        return Op{p.surface, {int(float(d.x + p.left)), int(float(d.y + p.top)), 0, 0}, mod, 0};
+    }
+
+    std::optional<Op> plan_text(const FrameRecorder::Call& c) {
+        const platform::TextDraw& t = c.text;
+        const bool outlined = c.kind == FrameRecorder::Kind::outlined;
+        const TextKey key{int(t.font), int(t.halign), t.text, outlined};
+        auto it = texts_.find(key);
+        if (it == texts_.end()) it = texts_.emplace(key, text_surface(c)).first;
+        SDL_Surface* s = it->second;
+        if (!s || t.alpha <= 0) return {};
+        const int pad = outlined ? 1 : 0;
+        const int w = s->w - 2 * pad, h = s->h - 2 * pad;
+        int ox = t.halign == platform::HAlign::left     ? 0
+                 : t.halign == platform::HAlign::center ? w / 2
+                                                        : w;
+        int oy = t.valign == platform::VAlign::top      ? 0
+                 : t.valign == platform::VAlign::middle ? h / 2
+                                                        : h;
+        SDL_Color mod = colour(t.colour, t.alpha);
+        return Op{s, {int(t.x) - ox - pad, int(t.y) - oy - pad, 0, 0}, mod, 0};
     }
 
     Picture picture(const platform::SpriteDraw& d) const {
@@ -268,8 +308,8 @@ class RawBlits {
         int frames = std::max(1, def->frames);
         if (def->painter) def->painter(pm, ((d.frame % frames) + frames) % frames);
         const std::vector<uint32_t> px = pm.argb();
-        const int w = int(def->width * std::abs(d.xscale)),
-                  h = int(def->height * std::abs(d.yscale));
+        const int w = int(def->width * std::abs(d.xscale));
+        const int h = int(def->height * std::abs(d.yscale));
         p.surface = argb_surface(std::max(1, w), std::max(1, h));
         if (!p.surface) return p;
         auto* out = static_cast<uint32_t*>(p.surface->pixels);
@@ -293,9 +333,10 @@ class RawBlits {
         if (!font || c.text.text.empty()) return nullptr;
         SDL_Surface* glyphs =
             TTF_RenderUTF8_Blended_Wrapped(font, c.text.text.c_str(), {255, 255, 255, 255}, 0);
-        if (!glyphs || c.kind != FrameRecorder::Kind::outlined) return glyphs;
-        SDL_Surface* s = argb_surface(glyphs->w + 2, glyphs->h + 2);
+        if (!glyphs) return nullptr;
         SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+        if (c.kind != FrameRecorder::Kind::outlined) return glyphs;
+        SDL_Surface* s = argb_surface(glyphs->w + 2, glyphs->h + 2);
         SDL_SetSurfaceColorMod(glyphs, 0, 0, 0);
         for (const auto& o : platform::kOutlineOffsets) {
             SDL_Rect r{1 + o[0], 1 + o[1], 0, 0};
@@ -308,51 +349,14 @@ class RawBlits {
         return s;
     }
 
-    void blit_sprite(const platform::SpriteDraw& d) {
-        auto it = sprites_.find(key(d));
-        if (it == sprites_.end() || !it->second.surface || d.alpha <= 0) return;
-        SDL_Surface* s = it->second.surface;
-        SDL_Color c = d.flash ? SDL_Color{255, 255, 255, 255} : colour(d.blend, 1);
-        SDL_SetSurfaceColorMod(s, c.r, c.g, c.b);
-        SDL_SetSurfaceAlphaMod(s, colour(0, d.alpha).a);
-        SDL_Rect r{int(float(d.x + it->second.left)), int(float(d.y + it->second.top)), 0, 0};
-        SDL_BlitSurface(s, nullptr, target_, &r);
-    }
-
-    void blit_text(const FrameRecorder::Call& c) {
-        auto it = texts_.find(key(c));
-        if (it == texts_.end() || !it->second || c.text.alpha <= 0) return;
-        SDL_Surface* s = it->second;
-        const int pad = c.kind == FrameRecorder::Kind::outlined ? 1 : 0;
-        const int w = s->w - 2 * pad, h = s->h - 2 * pad;
-        const platform::TextDraw& t = c.text;
-        int ox = t.halign == platform::HAlign::left     ? 0
-                 : t.halign == platform::HAlign::center ? w / 2
-                                                        : w;
-        int oy = t.valign == platform::VAlign::top      ? 0
-                 : t.valign == platform::VAlign::middle ? h / 2
-                                                        : h;
-        SDL_Color col = colour(t.colour, t.alpha);
-        SDL_SetSurfaceColorMod(s, pad ? 255 : col.r, pad ? 255 : col.g, pad ? 255 : col.b);
-        SDL_SetSurfaceAlphaMod(s, col.a);
-        SDL_Rect r{int(t.x) - ox - pad, int(t.y) - oy - pad, 0, 0};
-        SDL_BlitSurface(s, nullptr, target_, &r);
-    }
-
-    void fill(const FrameRecorder::Call& c) {
-        SDL_Rect r{int(std::min(c.x1, c.x2)), int(std::min(c.y1, c.y2)), int(std::abs(c.x2 - c.x1)),
-                   int(std::abs(c.y2 - c.y1))};
-        SDL_FillRect(target_, &r, rgb(c.colour));
-    }
-
     static SDL_Color colour(int bgr, double alpha) {
         return SDL_Color{Uint8(bgr & 0xFF), Uint8((bgr >> 8) & 0xFF), Uint8((bgr >> 16) & 0xFF),
                          Uint8(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5)};
     }
 
     platform::Game& game_;
-    const std::vector<FrameRecorder::Frame>& frames_;
     SDL_Surface* target_;
+    std::vector<std::vector<Op>> frames_;
     std::map<SpriteKey, Picture> sprites_;
     std::map<TextKey, SDL_Surface*> texts_;
 };
@@ -376,14 +380,8 @@ struct Recording {
 
 using Clock = std::chrono::steady_clock;
 
-template <class Paint>
-double seconds(Paint&& paint) {
-    const auto t0 = Clock::now();
-    paint();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-// Both painters over the same frames in turn, so the ratio compares like with like.
+// Both painters take each frame in turn, so the ratio compares like with like even on a busy
+// machine.
 void BM_PaintBusyMineCanvasAndFloor(benchmark::State& state) {
     Recording rec;
     if (!rec.mine.ready()) {
@@ -400,15 +398,18 @@ void BM_PaintBusyMineCanvasAndFloor(benchmark::State& state) {
     const auto& frames = rec.recorder.frames();
     // A first pass makes what each painter makes on first use.
     for (const auto& f : frames) paint(canvas, f);
-    for (const auto& f : frames) floor.paint(f);
+    for (size_t i = 0; i < frames.size(); ++i) floor.paint(i);
     double canvas_s = 0, floor_s = 0;
     for (auto _ : state) {
-        canvas_s += seconds([&] {
-            for (const auto& f : frames) paint(canvas, f);
-        });
-        floor_s += seconds([&] {
-            for (const auto& f : frames) floor.paint(f);
-        });
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const auto t0 = Clock::now();
+            paint(canvas, frames[i]);
+            const auto t1 = Clock::now();
+            floor.paint(i);
+            const auto t2 = Clock::now();
+            canvas_s += std::chrono::duration<double>(t1 - t0).count();
+            floor_s += std::chrono::duration<double>(t2 - t1).count();
+        }
     }
     const double n = double(state.iterations()) * double(frames.size());
     state.counters["canvas_us"] = 1e6 * canvas_s / n;

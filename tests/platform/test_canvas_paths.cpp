@@ -1,6 +1,7 @@
 // The SDL canvas's quick ways (sprites scaled once and drawn unscaled, an outline drawn at
 // once) leave the very pixels of its plain way: every sprite stretched by the renderer, every
 // outline as five texts.
+#include <SDL2/SDL.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -192,6 +193,11 @@ const SpriteCase kSpriteCases[] = {
     {"over the bottom right corner", false, 1, 358, 638.5, 4, 4, 0, c_white, 1, false},
     {"mirrored over the left edge", false, 0, 1.5, 200, -4, 4, 0, c_white, 1, false},
     {"turned", false, 0, 40, 160, 2, 2, 30, c_white, 1, false},
+    {"turned a quarter, later frame", false, 2, 120, 160, 3, 3, 90, c_white, 1, false},
+    {"turned, tinted and faded", false, 1, 160, 160, 4, 2, -47.5, 0x70FF20, 0.6, false},
+    {"turned flash", false, 0, 200, 160, 2, 2, 200, c_white, 1, true},
+    {"turned and mirrored", false, 0, 240, 160, -2, 2, 15, c_white, 1, false},
+    {"turned over the edge", false, 0, 358, 160, 4, 4, 10, c_white, 1, false},
     {"stretched by a fraction", false, 0, 80, 160, 2.5, 2, 0, c_white, 1, false},
     {"soft, twice", true, 0, 40, 240, 2, 2, 0, c_white, 1, false},
     {"soft, tinted", true, 0, 80, 240, 3, 3, 0, 0xC0FFC0, 1, false},
@@ -200,7 +206,23 @@ const SpriteCase kSpriteCases[] = {
     {"soft, flash", true, 0, 200, 240, 4, 4, 0, c_white, 1, true},
     {"soft, over the right edge", true, 0, 357.5, 300, 4, 4, 0, c_white, 1, false},
     {"soft, mirrored over the top", true, 0, 100, 2.5, -4, -4, 0, c_white, 1, false},
+    {"soft, turned", true, 0, 240, 240, 2, 2, 33, c_white, 1, false},
 };
+
+SpriteDraw draw_of(const SpriteCase& c, SpriteId id) {
+    SpriteDraw d;
+    d.sprite = id;
+    d.frame = c.frame;
+    d.x = c.x;
+    d.y = c.y;
+    d.xscale = c.xscale;
+    d.yscale = c.yscale;
+    d.angle = c.angle;
+    d.blend = c.blend;
+    d.alpha = c.alpha;
+    d.flash = c.flash;
+    return d;
+}
 
 TEST(CanvasPaths, SpritesScaledOnceLeaveThePixelsOfStretching) {
     Fonts fonts;
@@ -214,17 +236,7 @@ TEST(CanvasPaths, SpritesScaledOnceLeaveThePixelsOfStretching) {
         SCOPED_TRACE(c.what);
         backdrop(plain);
         backdrop(quick);
-        SpriteDraw d;
-        d.sprite = c.soft ? soft : hard;
-        d.frame = c.frame;
-        d.x = c.x;
-        d.y = c.y;
-        d.xscale = c.xscale;
-        d.yscale = c.yscale;
-        d.angle = c.angle;
-        d.blend = c.blend;
-        d.alpha = c.alpha;
-        d.flash = c.flash;
+        const SpriteDraw d = draw_of(c, c.soft ? soft : hard);
         // Drawn twice, so the second comes from what the first made.
         for (int i = 0; i < 2; ++i) {
             plain.sprite(d);
@@ -235,6 +247,148 @@ TEST(CanvasPaths, SpritesScaledOnceLeaveThePixelsOfStretching) {
         EXPECT_EQ(diff.count, 0) << "first at " << diff.first;
         EXPECT_GT(compare(ground, quick, x - 30, y - 30, x + 30, y + 30).count, 0)
             << "nothing drawn";
+    }
+}
+
+struct TextCase {
+    const char* what;
+    const char* text;
+    FontId font;
+    double x, y;
+    HAlign halign;
+    VAlign valign;
+    int colour;
+    double alpha;
+    double xscale;
+    double offset_x;
+};
+
+const TextCase kTextCases[] = {
+    {"white", "Gold 1,234", FontId::fnt_main, 40, 20, HAlign::left, VAlign::top, c_white, 1, 1, 0},
+    {"yellow at a fraction", "Silver Mine (Floor 1)", FontId::fnt_main, 180.5, 60.25,
+     HAlign::center, VAlign::middle, 0x00FFFF, 1, 1, 0},
+    {"dark, right and bottom", "NEXT", FontId::fnt_small, 300, 110, HAlign::right, VAlign::bottom,
+     0x202020, 1, 1, 0},
+    {"large", "TUTORIAL", FontId::fnt_large, 180, 160, HAlign::center, VAlign::top, 0x4080FF, 1, 1,
+     0},
+    {"two lines", "The Village\n12:00", FontId::fnt_main, 180, 220, HAlign::center, VAlign::top,
+     c_white, 1, 1, 0},
+    {"fading", "SKIP", FontId::fnt_main, 40, 300, HAlign::left, VAlign::top, c_white, 0.5, 1, 0},
+    {"fading, tinted", "SKIP", FontId::fnt_main, 140, 300, HAlign::left, VAlign::top, 0xFF8000, 0.8,
+     1, 0},
+    {"over the left edge", "Leftmost", FontId::fnt_main, -3, 340, HAlign::left, VAlign::top,
+     c_white, 1, 1, 0},
+    {"over the left edge at a fraction", "Leftmost", FontId::fnt_main, -0.5, 380, HAlign::left,
+     VAlign::top, c_white, 1, 1, 0},
+    {"over the right edge", "Rightmost", FontId::fnt_main, 362, 420, HAlign::right, VAlign::top,
+     0x00FFFF, 1, 1, 0},
+    {"over the top", "Top", FontId::fnt_main, 100, -4, HAlign::left, VAlign::top, c_white, 1, 1, 0},
+    {"over the bottom", "Bottom", FontId::fnt_large, 200, 645, HAlign::left, VAlign::bottom,
+     c_white, 1, 1, 0},
+    {"stretched", "x2", FontId::fnt_main, 60, 460, HAlign::left, VAlign::top, c_white, 1, 2, 0},
+    {"in the scene, shifted by the camera", "Amir's Antique", FontId::fnt_main, 1010.75, 500,
+     HAlign::center, VAlign::middle, c_white, 1, 1, 860},
+};
+
+TextDraw draw_of(const TextCase& c) {
+    TextDraw t;
+    t.text = c.text;
+    t.font = c.font;
+    t.x = c.x;
+    t.y = c.y;
+    t.halign = c.halign;
+    t.valign = c.valign;
+    t.colour = c.colour;
+    t.alpha = c.alpha;
+    t.xscale = t.yscale = c.xscale;
+    return t;
+}
+
+TEST(CanvasPaths, AnOutlineAtOnceLeavesThePixelsOfFiveTexts) {
+    Fonts fonts;
+    ASSERT_TRUE(fonts.loaded()) << "the DejaVu fonts are needed";
+    SpriteSet set;
+    SdlCanvas ground(set, fonts, kW, kH), plain(set, fonts, kW, kH), quick(set, fonts, kW, kH);
+    ASSERT_TRUE(ground.ok() && plain.ok() && quick.ok());
+    plain.set_plain(true);
+    backdrop(ground);
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.what);
+        backdrop(plain);
+        backdrop(quick);
+        const TextDraw t = draw_of(c);
+        for (SdlCanvas* canvas : {&plain, &quick}) {
+            canvas->set_offset(c.offset_x, 0);
+            canvas->text_outlined(t);
+            canvas->text_outlined(t);  // the second from what the first made
+        }
+        const int x = int(c.x - c.offset_x), y = int(c.y);
+        const Diff diff = compare(plain, quick, x - 200, y - 50, x + 200, y + 50);
+        EXPECT_EQ(diff.count, 0) << "first at " << diff.first;
+        EXPECT_GT(compare(ground, quick, x - 200, y - 50, x + 200, y + 50).count, 0)
+            << "nothing drawn";
+    }
+}
+
+// The largest step between the two canvases in any colour channel inside the box.
+int largest_step(SdlCanvas& a, SdlCanvas& b, int x0, int y0, int x1, int y1) {
+    int step = 0;
+    for (int y = std::max(0, y0); y < std::min(kH, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(kW, x1); ++x) {
+            const int pa = a.pixel(x, y), pb = b.pixel(x, y);
+            for (int shift : {0, 8, 16})
+                step = std::max(step, std::abs(((pa >> shift) & 0xFF) - ((pb >> shift) & 0xFF)));
+        }
+    return step;
+}
+
+// A window's renderer, here a software one over a surface of its own.
+struct Window {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+// On a window the canvas draws textures: the copies scaled once leave the pixels of
+// stretching, and an outline as one picture stays within the few steps that the five texts
+// lose rounding down each blend.
+TEST(CanvasPaths, OnAWindowCopiesMatchAndOutlinesStayClose) {
+    Fonts fonts;
+    ASSERT_TRUE(fonts.loaded()) << "the DejaVu fonts are needed";
+    SpriteId hard = kNoSprite, soft = kNoSprite;
+    const SpriteSet set = test_sprites(hard, soft);
+    Window w;
+    ASSERT_NE(w.renderer, nullptr);
+    SdlCanvas plain(set, fonts, kW, kH), window(set, fonts, w.renderer);
+    ASSERT_TRUE(plain.ok() && window.ok());
+    plain.set_plain(true);
+    for (const SpriteCase& c : kSpriteCases) {
+        SCOPED_TRACE(c.what);
+        backdrop(plain);
+        backdrop(window);
+        const SpriteDraw d = draw_of(c, c.soft ? soft : hard);
+        for (int i = 0; i < 2; ++i) {
+            plain.sprite(d);
+            window.sprite(d);
+        }
+        const int x = int(c.x), y = int(c.y);
+        const Diff diff = compare(plain, window, x - 30, y - 30, x + 30, y + 30);
+        EXPECT_EQ(diff.count, 0) << "first at " << diff.first;
+    }
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.what);
+        backdrop(plain);
+        backdrop(window);
+        const TextDraw t = draw_of(c);
+        for (SdlCanvas* canvas : {&plain, &window}) {
+            canvas->set_offset(c.offset_x, 0);
+            canvas->text_outlined(t);
+        }
+        const int x = int(c.x - c.offset_x), y = int(c.y);
+        EXPECT_LE(largest_step(plain, window, x - 200, y - 50, x + 200, y + 50), 3);
     }
 }
 
