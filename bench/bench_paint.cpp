@@ -399,7 +399,10 @@ void BM_PaintBusyMineCanvasAndFloor(benchmark::State& state) {
     // A first pass makes what each painter makes on first use.
     for (const auto& f : frames) paint(canvas, f);
     for (size_t i = 0; i < frames.size(); ++i) floor.paint(i);
+    // Per frame the quickest of all rounds as well as the mean: on a busy machine the quickest
+    // is the painting's own cost.
     double canvas_s = 0, floor_s = 0;
+    std::vector<double> canvas_best(frames.size(), 1e9), floor_best(frames.size(), 1e9);
     for (auto _ : state) {
         for (size_t i = 0; i < frames.size(); ++i) {
             const auto t0 = Clock::now();
@@ -407,14 +410,26 @@ void BM_PaintBusyMineCanvasAndFloor(benchmark::State& state) {
             const auto t1 = Clock::now();
             floor.paint(i);
             const auto t2 = Clock::now();
-            canvas_s += std::chrono::duration<double>(t1 - t0).count();
-            floor_s += std::chrono::duration<double>(t2 - t1).count();
+            const double c = std::chrono::duration<double>(t1 - t0).count();
+            const double f = std::chrono::duration<double>(t2 - t1).count();
+            canvas_s += c;
+            floor_s += f;
+            canvas_best[i] = std::min(canvas_best[i], c);
+            floor_best[i] = std::min(floor_best[i], f);
         }
     }
     const double n = double(state.iterations()) * double(frames.size());
+    double canvas_min = 0, floor_min = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        canvas_min += canvas_best[i];
+        floor_min += floor_best[i];
+    }
     state.counters["canvas_us"] = 1e6 * canvas_s / n;
     state.counters["floor_us"] = 1e6 * floor_s / n;
     state.counters["canvas_over_floor"] = canvas_s / floor_s;
+    state.counters["canvas_best_us"] = 1e6 * canvas_min / double(frames.size());
+    state.counters["floor_best_us"] = 1e6 * floor_min / double(frames.size());
+    state.counters["best_canvas_over_floor"] = canvas_min / floor_min;
     state.counters["sprites"] = double(rec.sprites()) / double(frames.size());
     state.counters["labels"] = double(rec.labels()) / double(frames.size());
 }

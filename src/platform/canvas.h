@@ -143,6 +143,7 @@ class NullCanvas : public Canvas {
     void begin_frame(int) override {}
     void sprite(const SpriteDraw&) override {}
     void text(const TextDraw&) override {}
+    void text_outlined(const TextDraw&) override {}
     void rect(double, double, double, double, int, double, bool) override {}
     void line(double, double, double, double, int, double, double) override {}
 };

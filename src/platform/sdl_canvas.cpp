@@ -119,59 +119,45 @@ uint64_t lanes_div255(uint64_t x) {
 
 }  // namespace
 
-// An outlined text over the offscreen surface: runs of the pixels it touches, each either a
-// colour of its own or, where the outline's soft edge lets the ground show through, what the
-// five draws do to what lies under it. The picture is opaque throughout, so no blend changes
-// its alpha.
+// An outlined text over the offscreen surface: row by row, runs of the pixels it touches that
+// take a colour of their own, and runs where the outline's soft edge lets the ground show
+// through, with what the five draws do to what lies under them. Alpha never feeds into a
+// colour nor into the saved picture, so the pixels written are opaque.
 struct SdlCanvas::Outline {
-    enum class Fill : uint8_t { none, tinted, untinted };
-    struct Texel {
-        uint32_t solid = 0;  // the colour, where nothing shows through
-        bool see_through = false;
-        uint8_t blacks = 0;    // black copies over it, in their order:
-        uint8_t keep[4] = {};  // 255 less the alpha of each
-        Fill fill = Fill::none;
-        uint8_t fill_keep = 255;
-        uint64_t fill_add = 0;  // the text's own share, per lane
+    // Every step runs for every pixel, a copy that does not reach it as one that changes
+    // nothing, so the loop has no branch to guess. The text's step blends as a tinted copy or
+    // as an untinted one, the same throughout one outline.
+    struct Layers {
+        uint64_t fill_add = 0;     // the text's own share, per lane
+        uint8_t keep[4] = {};      // per black copy, in order: 255 less its alpha
+        uint16_t fill_keep = 256;  // what is left of what lies under the text
 
-        uint32_t over(uint32_t p) const {
+        uint32_t over(uint32_t p, bool tinted) const {
             uint64_t d = lanes_of(p);
-            for (int i = 0; i < blacks; ++i) d = lanes_div255(d * keep[i]);
-            if (fill == Fill::tinted)
-                d = fill_add + lanes_div255(d * fill_keep);
-            else if (fill == Fill::untinted)
-                d = fill_add + ((d * fill_keep) >> 8 & kLanes);
+            for (uint8_t k : keep) d = lanes_div255(d * k);
+            d = fill_add + (tinted ? lanes_div255(d * fill_keep) : (d * fill_keep) >> 8 & kLanes);
             return (p & 0xFF000000u) | rgb_of(d);
         }
     };
     struct Run {
         int x, y, n;
-        size_t first;
+        bool see_through;
+        size_t first;  // in colours or in layers
     };
     int w = 0, h = 0;  // of the text itself; the outline adds a pixel on each side
+    bool tinted = false;
     std::vector<Run> runs;
-    std::vector<Texel> texels;
+    std::vector<uint32_t> colours;
+    std::vector<Layers> layers;
     uint64_t used = 0;
 
-    static Texel texel(const uint8_t black[4], uint8_t fill, const int rgb[3], bool tinted);
+    // Adds one pixel from the alphas of the four black copies and of the text (whose channels
+    // are rgb, tinted already where tinted) over it.
+    void add(int x, int y, const uint8_t black[4], uint8_t fill, const int rgb[3], bool tinted);
 };
 
-// One pixel of the outline from the alphas of the four black copies and of the text (whose
-// channels are rgb, tinted already where tinted) over it.
-SdlCanvas::Outline::Texel SdlCanvas::Outline::texel(const uint8_t black[4], uint8_t fill,
-                                                    const int rgb[3], bool tinted) {
-    Texel t;
-    for (int i = 0; i < 4; ++i)
-        if (black[i]) t.keep[t.blacks++] = uint8_t(255 - black[i]);
-    if (fill) {
-        t.fill = tinted ? Fill::tinted : Fill::untinted;
-        t.fill_keep = uint8_t(255 - fill);
-        for (int c = 0; c < 3; ++c) {
-            const int share = tinted ? (fill < 255 ? rgb[c] * fill / 255 : rgb[c])
-                                     : (fill < 255 ? (rgb[c] * fill) >> 8 : rgb[c]);
-            t.fill_add |= uint64_t(share) << (16 * c);
-        }
-    }
+void SdlCanvas::Outline::add(int x, int y, const uint8_t black[4], uint8_t fill, const int rgb[3],
+                             bool tinted) {
     // Each draw is monotone in what lies under it, so equal ends mean one colour throughout.
     auto channel = [&](int c, int d) {
         for (int i = 0; i < 4; ++i)
@@ -179,12 +165,34 @@ SdlCanvas::Outline::Texel SdlCanvas::Outline::texel(const uint8_t black[4], uint
         if (!fill) return d;
         return tinted ? blend_tinted(d, rgb[c], fill) : blend_untinted(d, rgb[c], fill);
     };
+    bool see_through = false;
+    uint32_t solid = 0;
     for (int c = 0; c < 3; ++c) {
-        const int lo = channel(c, 0), hi = channel(c, 255);
-        t.see_through |= lo != hi;
-        t.solid |= uint32_t(lo) << (16 - 8 * c);
+        const int lo = channel(c, 0);
+        see_through |= lo != channel(c, 255);
+        solid |= uint32_t(lo) << (16 - 8 * c);
     }
-    return t;
+    if (runs.empty() || runs.back().y != y || runs.back().x + runs.back().n != x ||
+        runs.back().see_through != see_through)
+        runs.push_back({x, y, 0, see_through, see_through ? layers.size() : colours.size()});
+    runs.back().n++;
+    if (!see_through) {
+        colours.push_back(0xFF000000u | solid);
+        return;
+    }
+    // A missing copy keeps all: x * 255 / 255 for a black one; for the text x * 255 / 255 when
+    // tinted, x * 256 >> 8 when not.
+    Layers l;
+    for (int i = 0; i < 4; ++i) l.keep[i] = uint8_t(255 - black[i]);
+    l.fill_keep = tinted ? 255 - fill : fill ? 255 - fill : 256;
+    for (int c = 0; c < 3; ++c) {
+        const int share = !fill        ? 0
+                          : tinted     ? (fill < 255 ? rgb[c] * fill / 255 : rgb[c])
+                          : fill < 255 ? (rgb[c] * fill) >> 8
+                                       : rgb[c];
+        l.fill_add |= uint64_t(share) << (16 * c);
+    }
+    layers.push_back(l);
 }
 
 SdlCanvas::SdlCanvas(const SpriteSet& sprites, const Fonts& fonts, int w, int h)
@@ -327,18 +335,18 @@ SDL_Texture* SdlCanvas::frame_texture(Scaled& sc, const SpriteDef& def, int fram
     if (sc.frames[frame]) return sc.frames[frame];
     const int w = def.width * std::abs(sc.kx), h = def.height * std::abs(sc.ky);
     std::vector<uint32_t> px(size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(
-                static_cast<const uint8_t*>(sc.surface->pixels) + size_t(y) * sc.surface->pitch);
-            px[size_t(y) * w + x] = row[frame * w + x];
-        }
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(sc.surface->pixels) + size_t(y) * sc.surface->pitch);
+        std::copy_n(row + frame * w, w, px.begin() + size_t(y) * w);
+    }
     return sc.frames[frame] = texture_from(renderer_, px, w, h);
 }
 
 void SdlCanvas::copy_spans(const Scaled& sc, int frame, int w, int x, int y) {
-    // What the renderer's blitter does with opaque pixels of an untinted copy: their colour
-    // replaces what is under them, its alpha stays.
+    // What the renderer's blitter does with the opaque pixels of an untinted copy: their colour
+    // replaces what is under them. Alpha never reaches a colour or the picture saved, so they
+    // go over whole.
     const SDL_Rect& clip = surface_->clip_rect;
     auto row = [](SDL_Surface* s, int y) {
         return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
@@ -348,9 +356,7 @@ void SdlCanvas::copy_spans(const Scaled& sc, int frame, int w, int x, int y) {
         if (dy < clip.y || dy >= clip.y + clip.h) continue;
         const int x0 = std::max(x + sp.x, clip.x), x1 = std::min(x + sp.x + sp.n, clip.x + clip.w);
         if (x0 >= x1) continue;
-        const uint32_t* src = row(sc.surface, sp.y) + frame * w + (x0 - x);
-        uint32_t* out = row(surface_, dy) + x0;
-        for (int i = 0; i < x1 - x0; ++i) out[i] = (src[i] & 0x00FFFFFFu) | (out[i] & 0xFF000000u);
+        std::copy_n(row(sc.surface, sp.y) + frame * w + (x0 - x), x1 - x0, row(surface_, dy) + x0);
     }
 }
 
@@ -504,13 +510,13 @@ const SdlCanvas::Outline* SdlCanvas::outline_for(const TextDraw& d) {
     o->h = s->h;
     const SDL_Color tint = to_sdl(d.colour, 1);
     const bool tinted = (tint.r & tint.g & tint.b) != 0xFF;
+    o->tinted = tinted;
     const uint8_t mod[3] = {tint.r, tint.g, tint.b};
     auto glyph = [&](int x, int y) -> uint32_t {
         if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
         return static_cast<const uint32_t*>(s->pixels)[size_t(y) * (s->pitch / 4) + x];
     };
     for (int y = 0; y < o->h + 2; ++y) {
-        bool in_run = false;
         for (int x = 0; x < o->w + 2; ++x) {
             uint8_t black[4];
             for (int k = 0; k < 4; ++k)
@@ -518,19 +524,13 @@ const SdlCanvas::Outline* SdlCanvas::outline_for(const TextDraw& d) {
                     glyph(x - 1 - kOutlineOffsets[k][0], y - 1 - kOutlineOffsets[k][1]) >> 24;
             const uint32_t g = glyph(x - 1, y - 1);
             const uint8_t fill = g >> 24;
-            if (!fill && !black[0] && !black[1] && !black[2] && !black[3]) {
-                in_run = false;
-                continue;
-            }
+            if (!fill && !black[0] && !black[1] && !black[2] && !black[3]) continue;
             int rgb[3];
             for (int c = 0; c < 3; ++c) {
                 rgb[c] = (g >> (16 - 8 * c)) & 0xFF;
                 if (tinted) rgb[c] = rgb[c] * mod[c] / 255;
             }
-            if (!in_run) o->runs.push_back({x, y, 0, o->texels.size()});
-            in_run = true;
-            o->runs.back().n++;
-            o->texels.push_back(Outline::texel(black, fill, rgb, tinted));
+            o->add(x, y, black, fill, rgb, tinted);
         }
     }
     SDL_FreeSurface(s);
@@ -624,9 +624,13 @@ bool SdlCanvas::outline_at_once(const TextDraw& d) {
         if (x0 >= x1) continue;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                                 size_t(y) * surface_->pitch);
-        const Outline::Texel* t = &o->texels[run.first + (x0 - left - run.x)];
-        for (int x = x0; x < x1; ++x, ++t)
-            row[x] = t->see_through ? t->over(row[x]) : (row[x] & 0xFF000000u) | t->solid;
+        const size_t first = run.first + (x0 - left - run.x);
+        if (run.see_through) {
+            const Outline::Layers* l = &o->layers[first];
+            for (int x = x0; x < x1; ++x) row[x] = (l++)->over(row[x], o->tinted);
+        } else {
+            std::copy_n(&o->colours[first], x1 - x0, row + x0);
+        }
     }
     return true;
 }
