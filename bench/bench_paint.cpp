@@ -1,7 +1,7 @@
 // The renderer's limit. The draw calls of a busy mine (mine 7, the whole HUD, the player at
 // work, trading on) are recorded for a run of frames, then painted again and again: through
-// the SDL canvas, and as raw unscaled blits of pictures scaled in advance, the floor no canvas
-// gets below. The side-by-side benchmark reports both per frame and their ratio.
+// the SDL canvas, and as raw unscaled blits of pictures scaled in advance, the floor that
+// plain blitting sets. The side-by-side benchmark reports both per frame and their ratio.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
