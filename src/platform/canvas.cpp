@@ -72,16 +72,15 @@ bool RecordingCanvas::drew_sprite(SpriteId id) const {
     });
 }
 
-void draw_text_outlined(Canvas& c, const TextDraw& d) {
-    static constexpr int kOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+void Canvas::text_outlined(const TextDraw& d) {
     TextDraw shadow = d;
     shadow.colour = c_black;
-    for (const auto& o : kOffsets) {
+    for (const auto& o : kOutlineOffsets) {
         shadow.x = d.x + o[0];
         shadow.y = d.y + o[1];
-        c.text(shadow);
+        text(shadow);
     }
-    c.text(d);
+    text(d);
 }
 
 }  // namespace platform

@@ -14,6 +14,9 @@ enum class VAlign { top, middle, bottom };
 inline constexpr int c_white = 0xFFFFFF;
 inline constexpr int c_black = 0x000000;
 
+// Where the outline's four black copies go, in drawing order.
+inline constexpr int kOutlineOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 struct TextSize {
     double w = 0;
     double h = 0;
@@ -59,6 +62,9 @@ class Canvas {
     virtual void end_frame() {}
     virtual void sprite(const SpriteDraw& d) = 0;
     virtual void text(const TextDraw& d) = 0;
+    // Text outlined: black one pixel left, right, up and down, then the colour on top. Five
+    // text draws here; a backend may draw the same in one.
+    virtual void text_outlined(const TextDraw& d);
     virtual void rect(double x1, double y1, double x2, double y2, int colour, double alpha,
                       bool outline) = 0;
     virtual void line(double x1, double y1, double x2, double y2, int colour, double alpha,
@@ -137,11 +143,14 @@ class NullCanvas : public Canvas {
     void begin_frame(int) override {}
     void sprite(const SpriteDraw&) override {}
     void text(const TextDraw&) override {}
+    void text_outlined(const TextDraw&) override {}
     void rect(double, double, double, double, int, double, bool) override {}
     void line(double, double, double, double, int, double, double) override {}
 };
 
 // Draws text outlined: black one pixel left, right, up and down, then the colour on top.
-void draw_text_outlined(Canvas& c, const TextDraw& d);
+inline void draw_text_outlined(Canvas& c, const TextDraw& d) {
+    c.text_outlined(d);
+}
 
 }  // namespace platform

@@ -33,22 +33,167 @@ SDL_Texture* texture_from(SDL_Renderer* r, const std::vector<uint32_t>& argb, in
     return t;
 }
 
-// Copies a texture region so that its point (ox, oy) lands on (x, y), scaled (negative
-// scales mirror) and turned counter-clockwise by angle degrees about that point.
-void copy_ex(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, double w, double h, double ox,
-             double oy, double x, double y, double xs, double ys, double angle) {
-    if (xs == 0 || ys == 0) return;
+// Where a picture of w x h lands when its point (ox, oy) goes to (x, y) at the given scales
+// (negative scales mirror).
+SDL_FRect placed(double w, double h, double ox, double oy, double x, double y, double xs,
+                 double ys) {
     SDL_FRect dst;
     dst.w = float(w * std::abs(xs));
     dst.h = float(h * std::abs(ys));
     dst.x = float(x + std::min(-ox * xs, (w - ox) * xs));
     dst.y = float(y + std::min(-oy * ys, (h - oy) * ys));
+    return dst;
+}
+
+// Copies a texture region so that its point (ox, oy) lands on (x, y), scaled (negative
+// scales mirror) and turned counter-clockwise by angle degrees about that point.
+void copy_ex(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, double w, double h, double ox,
+             double oy, double x, double y, double xs, double ys, double angle) {
+    if (xs == 0 || ys == 0) return;
+    SDL_FRect dst = placed(w, h, ox, oy, x, y, xs, ys);
     SDL_FPoint centre{float(x) - dst.x, float(y) - dst.y};
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(r, t, src, &dst, -angle, &centre, SDL_RendererFlip(flip));
 }
 
+// The scale as a whole number from 1 to kMaxScale (or its negative), else 0.
+constexpr int kMaxScale = 8;
+int whole_scale(double s) {
+    const double r = std::round(s);
+    return r == s && std::abs(r) >= 1 && std::abs(r) <= kMaxScale ? int(r) : 0;
+}
+
+// One colour channel as the software renderer blends a pixel of value s and alpha a over d.
+// Its quick blitter takes untinted copies, its general one tinted or faded ones (s tinted
+// already); the two round differently.
+int blend_untinted(int d, int s, int a) {
+    if (a == 0) return d;
+    if (a == 255) return s;
+    return ((s * a) >> 8) + ((d * (255 - a)) >> 8);
+}
+
+int blend_tinted(int d, int s, int a) {
+    if (a < 255) s = s * a / 255;
+    return s + (255 - a) * d / 255;
+}
+
+// Where a text's picture of w x h lands unscaled, in whole pixels as the renderer puts it.
+SDL_Rect text_rect(const TextDraw& d, int w, int h, double off_x, double off_y) {
+    double ox = d.halign == HAlign::left ? 0 : d.halign == HAlign::center ? w / 2.0 : w;
+    double oy = d.valign == VAlign::top ? 0 : d.valign == VAlign::middle ? h / 2.0 : h;
+    SDL_FRect r = placed(w, h, std::round(ox), std::round(oy), d.x - off_x, d.y - off_y, 1, 1);
+    return {int(r.x), int(r.y), int(r.w), int(r.h)};
+}
+
+// Once a cache holds many, what has not been drawn for a while goes.
+template <class Map, class Drop>
+void forget_unused(Map& cache, uint64_t frame, Drop drop) {
+    if (cache.size() <= 600) return;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.used > 30) {
+            drop(it->second);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// The three colour channels of a pixel side by side in 16-bit lanes, so one multiply blends
+// them all.
+constexpr uint64_t kLanes = 0x000000FF00FF00FFull;
+constexpr uint64_t kLaneOnes = 0x0000000100010001ull;
+
+uint64_t lanes_of(uint32_t p) {
+    return (p >> 16 & 0xFF) | uint64_t(p >> 8 & 0xFF) << 16 | uint64_t(p & 0xFF) << 32;
+}
+
+uint32_t rgb_of(uint64_t d) {
+    return uint32_t(d & 0xFF) << 16 | uint32_t(d >> 16 & 0xFF) << 8 | uint32_t(d >> 32 & 0xFF);
+}
+
+// x / 255 rounded down in each lane, exact for lanes up to 255 * 255.
+uint64_t lanes_div255(uint64_t x) {
+    return (x + kLaneOnes + (x >> 8 & kLanes)) >> 8 & kLanes;
+}
+
 }  // namespace
+
+// An outlined text over the offscreen surface: row by row, runs of the pixels it touches that
+// take a colour of their own, and runs where the outline's soft edge lets the ground show
+// through, with what the five draws do to what lies under them. Alpha never feeds into a
+// colour nor into the saved picture, so the pixels written are opaque.
+struct SdlCanvas::Outline {
+    // Every step runs for every pixel, a copy that does not reach it as one that changes
+    // nothing, so the loop has no branch to guess. The text's step blends as a tinted copy or
+    // as an untinted one, the same throughout one outline.
+    struct Layers {
+        uint64_t fill_add = 0;     // the text's own share, per lane
+        uint8_t keep[4] = {};      // per black copy, in order: 255 less its alpha
+        uint16_t fill_keep = 256;  // what is left of what lies under the text
+
+        uint32_t over(uint32_t p, bool tinted) const {
+            uint64_t d = lanes_of(p);
+            for (uint8_t k : keep) d = lanes_div255(d * k);
+            d = fill_add + (tinted ? lanes_div255(d * fill_keep) : (d * fill_keep) >> 8 & kLanes);
+            return (p & 0xFF000000u) | rgb_of(d);
+        }
+    };
+    struct Run {
+        int x, y, n;
+        bool see_through;
+        size_t first;  // in colours or in layers
+    };
+    int w = 0, h = 0;  // of the text itself; the outline adds a pixel on each side
+    bool tinted = false;
+    std::vector<Run> runs;
+    std::vector<uint32_t> colours;
+    std::vector<Layers> layers;
+    uint64_t used = 0;
+
+    // Adds one pixel from the alphas of the four black copies and of the text (whose channels
+    // are rgb, tinted already where tinted) over it.
+    void add(int x, int y, const uint8_t black[4], uint8_t fill, const int rgb[3], bool tinted);
+};
+
+void SdlCanvas::Outline::add(int x, int y, const uint8_t black[4], uint8_t fill, const int rgb[3],
+                             bool tinted) {
+    // Each draw is monotone in what lies under it, so equal ends mean one colour throughout.
+    auto channel = [&](int c, int d) {
+        for (int i = 0; i < 4; ++i)
+            if (black[i]) d = blend_tinted(d, 0, black[i]);
+        if (!fill) return d;
+        return tinted ? blend_tinted(d, rgb[c], fill) : blend_untinted(d, rgb[c], fill);
+    };
+    bool see_through = false;
+    uint32_t solid = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int lo = channel(c, 0);
+        see_through |= lo != channel(c, 255);
+        solid |= uint32_t(lo) << (16 - 8 * c);
+    }
+    if (runs.empty() || runs.back().y != y || runs.back().x + runs.back().n != x ||
+        runs.back().see_through != see_through)
+        runs.push_back({x, y, 0, see_through, see_through ? layers.size() : colours.size()});
+    runs.back().n++;
+    if (!see_through) {
+        colours.push_back(0xFF000000u | solid);
+        return;
+    }
+    // A missing copy keeps all: x * 255 / 255 for a black one; for the text x * 255 / 255 when
+    // tinted, x * 256 >> 8 when not.
+    Layers l;
+    for (int i = 0; i < 4; ++i) l.keep[i] = uint8_t(255 - black[i]);
+    l.fill_keep = tinted ? 255 - fill : fill ? 255 - fill : 256;
+    for (int c = 0; c < 3; ++c) {
+        const int share = !fill        ? 0
+                          : tinted     ? (fill < 255 ? rgb[c] * fill / 255 : rgb[c])
+                          : fill < 255 ? (rgb[c] * fill) >> 8
+                                       : rgb[c];
+        l.fill_add |= uint64_t(share) << (16 * c);
+    }
+    layers.push_back(l);
+}
 
 SdlCanvas::SdlCanvas(const SpriteSet& sprites, const Fonts& fonts, int w, int h)
     : Canvas(sprites, fonts), w_(w), h_(h) {
@@ -73,10 +218,19 @@ void SdlCanvas::drop_textures() {
     for (SpriteTex& t : sprite_tex_) {
         if (t.normal) SDL_DestroyTexture(t.normal);
         if (t.flash) SDL_DestroyTexture(t.flash);
+        for (const Scaled& sc : t.scaled) {
+            if (sc.tex) SDL_DestroyTexture(sc.tex);
+            if (sc.surface) SDL_FreeSurface(sc.surface);
+            for (SDL_Texture* f : sc.frames)
+                if (f) SDL_DestroyTexture(f);
+        }
     }
     sprite_tex_.clear();
     for (auto& [k, t] : text_cache_) SDL_DestroyTexture(t.tex);
     text_cache_.clear();
+    for (auto& [k, t] : outline_tex_cache_) SDL_DestroyTexture(t.tex);
+    outline_tex_cache_.clear();
+    outline_cache_.clear();
 }
 
 void SdlCanvas::begin_frame(int background) {
@@ -87,17 +241,11 @@ void SdlCanvas::begin_frame(int background) {
 }
 
 void SdlCanvas::end_frame() {
-    // Old text textures go once they have not been drawn for a while.
-    if (text_cache_.size() > 600) {
-        for (auto it = text_cache_.begin(); it != text_cache_.end();) {
-            if (frame_ - it->second.used > 30) {
-                SDL_DestroyTexture(it->second.tex);
-                it = text_cache_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    auto destroy = [](TextTex& t) { SDL_DestroyTexture(t.tex); };
+    forget_unused(text_cache_, frame_, destroy);
+    forget_unused(outline_tex_cache_, frame_, destroy);
+    if (outline_cache_.size() > 600)
+        std::erase_if(outline_cache_, [&](const auto& e) { return frame_ - e.second->used > 30; });
 }
 
 SdlCanvas::SpriteTex& SdlCanvas::texture_for(SpriteId id) {
@@ -117,9 +265,99 @@ SdlCanvas::SpriteTex& SdlCanvas::texture_for(SpriteId id) {
                         sheet.begin() + size_t(y) * w * frames + f * w);
     }
     t.normal = texture_from(renderer_, sheet, w * frames, h);
+    t.soft_edges = std::any_of(sheet.begin(), sheet.end(),
+                               [](uint32_t p) { return (p >> 24) != 0 && (p >> 24) != 0xFF; });
+    t.sheet = sheet;
     for (uint32_t& p : sheet) p = (p & 0xFF000000u) | 0x00FFFFFFu;
     t.flash = texture_from(renderer_, sheet, w * frames, h);
     return t;
+}
+
+SdlCanvas::Scaled* SdlCanvas::scaled_copy(SpriteTex& t, const SpriteDef& def, int kx, int ky,
+                                          bool flash) {
+    for (Scaled& sc : t.scaled)
+        if (sc.kx == kx && sc.ky == ky && sc.flash == flash) return &sc;
+    // Every frame blown up pixel by pixel and mirrored in its own place, so frame f still
+    // starts at f times the frame's width.
+    const int frames = std::max(1, def.frames);
+    const int fw = def.width * std::abs(kx), fh = def.height * std::abs(ky);
+    const int sheet_w = def.width * frames;
+    std::vector<uint32_t> big(size_t(fw) * frames * fh);
+    for (int y = 0; y < fh; ++y) {
+        int sy = y / std::abs(ky);
+        if (ky < 0) sy = def.height - 1 - sy;
+        for (int x = 0; x < fw * frames; ++x) {
+            const int f = x / fw;
+            int sx = x % fw / std::abs(kx);
+            if (kx < 0) sx = def.width - 1 - sx;
+            uint32_t p = t.sheet[size_t(sy) * sheet_w + f * def.width + sx];
+            if (flash) p = (p & 0xFF000000u) | 0x00FFFFFFu;
+            big[size_t(y) * fw * frames + x] = p;
+        }
+    }
+    Scaled sc;
+    sc.kx = kx;
+    sc.ky = ky;
+    sc.flash = flash;
+    if (surface_) {
+        sc.surface =
+            SDL_CreateRGBSurfaceWithFormat(0, fw * frames, fh, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!sc.surface) return nullptr;
+        for (int y = 0; y < fh; ++y)
+            std::copy_n(big.begin() + size_t(y) * fw * frames, fw * frames,
+                        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sc.surface->pixels) +
+                                                    size_t(y) * sc.surface->pitch));
+        SDL_SetSurfaceBlendMode(sc.surface, SDL_BLENDMODE_BLEND);
+        if (!t.soft_edges) {
+            sc.spans.resize(frames);
+            for (int f = 0; f < frames; ++f)
+                for (int y = 0; y < fh; ++y)
+                    for (int x = 0; x < fw; ++x) {
+                        if (!(big[size_t(y) * fw * frames + f * fw + x] >> 24)) continue;
+                        auto& spans = sc.spans[f];
+                        if (spans.empty() || spans.back().y != y ||
+                            spans.back().x + spans.back().n != x)
+                            spans.push_back({y, x, 0});
+                        spans.back().n++;
+                    }
+        }
+    } else {
+        sc.tex = texture_from(renderer_, big, fw * frames, fh);
+        if (!sc.tex) return nullptr;
+    }
+    t.scaled.push_back(std::move(sc));
+    return &t.scaled.back();
+}
+
+SDL_Texture* SdlCanvas::frame_texture(Scaled& sc, const SpriteDef& def, int frame) {
+    const int frames = std::max(1, def.frames);
+    if (sc.frames.empty()) sc.frames.resize(frames, nullptr);
+    if (sc.frames[frame]) return sc.frames[frame];
+    const int w = def.width * std::abs(sc.kx), h = def.height * std::abs(sc.ky);
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(sc.surface->pixels) + size_t(y) * sc.surface->pitch);
+        std::copy_n(row + frame * w, w, px.begin() + size_t(y) * w);
+    }
+    return sc.frames[frame] = texture_from(renderer_, px, w, h);
+}
+
+void SdlCanvas::copy_spans(const Scaled& sc, int frame, int w, int x, int y) {
+    // What the renderer's blitter does with the opaque pixels of an untinted copy: their colour
+    // replaces what is under them. Alpha never reaches a colour or the picture saved, so they
+    // go over whole.
+    const SDL_Rect& clip = surface_->clip_rect;
+    auto row = [](SDL_Surface* s, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+    };
+    for (const Span& sp : sc.spans[frame]) {
+        const int dy = y + sp.y;
+        if (dy < clip.y || dy >= clip.y + clip.h) continue;
+        const int x0 = std::max(x + sp.x, clip.x), x1 = std::min(x + sp.x + sp.n, clip.x + clip.w);
+        if (x0 >= x1) continue;
+        std::copy_n(row(sc.surface, sp.y) + frame * w + (x0 - x), x1 - x0, row(surface_, dy) + x0);
+    }
 }
 
 void SdlCanvas::placeholder(const SpriteDraw& d) {
@@ -146,23 +384,69 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     if (!tex) return;
     int frames = std::max(1, def->frames);
     int f = ((d.frame % frames) + frames) % frames;
-    SDL_Rect src{f * def->width, 0, def->width, def->height};
     SDL_Color c = d.flash ? SDL_Color{255, 255, 255, 255} : to_sdl(d.blend, 1);
+    c.a = to_sdl(0, d.alpha).a;
+    const double x = d.x - off_x_, y = d.y - off_y_;
+    if (!plain_ && scaled_once(t, *def, d, f, c, x, y)) return;
+    // Stretched by the renderer as it draws.
+    SDL_Rect src{f * def->width, 0, def->width, def->height};
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, to_sdl(0, d.alpha).a);
-    copy_ex(renderer_, tex, &src, def->width, def->height, def->origin_x, def->origin_y,
-            d.x - off_x_, d.y - off_y_, d.xscale, d.yscale, d.angle);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    copy_ex(renderer_, tex, &src, def->width, def->height, def->origin_x, def->origin_y, x, y,
+            d.xscale, d.yscale, d.angle);
 }
 
-SDL_Texture* SdlCanvas::text_texture(const TextDraw& d, int& w, int& h) {
-    auto key = std::make_tuple(int(d.font), int(d.halign), d.text);
-    auto it = text_cache_.find(key);
-    if (it != text_cache_.end()) {
-        it->second.used = frame_;
-        w = it->second.w;
-        h = it->second.h;
-        return it->second.tex;
+bool SdlCanvas::scaled_once(SpriteTex& t, const SpriteDef& def, const SpriteDraw& d, int f,
+                            const SDL_Color& c, double x, double y) {
+    const int kx = whole_scale(d.xscale), ky = whole_scale(d.yscale);
+    if (!kx || !ky) return false;
+    if (d.angle != 0) {
+        // The software renderer turns a frame of the drawn size as it is, the very pixels it
+        // turns after stretching one.
+        if (!surface_ || kx < 0 || ky < 0) return false;
+        Scaled* sc = scaled_copy(t, def, kx, ky, d.flash);
+        SDL_Texture* ft = sc ? frame_texture(*sc, def, f) : nullptr;
+        if (!ft) return false;
+        SDL_SetTextureColorMod(ft, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(ft, c.a);
+        copy_ex(renderer_, ft, nullptr, def.width * kx, def.height * ky, def.origin_x * kx,
+                def.origin_y * ky, x, y, 1, 1, d.angle);
+        return true;
     }
+    const bool tinted = (c.r & c.g & c.b & c.a) != 0xFF;
+    const bool own_size = kx == 1 && ky == 1;
+    // On a window the painted texture is the copy at its own size.
+    if (own_size && !surface_) return false;
+    // Only the renderer's stretching blends partly transparent pixels its own way: such a
+    // sprite keeps stretching where nothing tints it.
+    if (t.soft_edges && !tinted && !own_size) return false;
+    const Scaled* sc = scaled_copy(t, def, kx, ky, d.flash);
+    if (!sc) return false;
+    const int w = def.width * std::abs(kx), h = def.height * std::abs(ky);
+    SDL_Rect src{f * w, 0, w, h};
+    SDL_FRect at =
+        placed(def.width, def.height, def.origin_x, def.origin_y, x, y, d.xscale, d.yscale);
+    if (!sc->surface) {
+        SDL_SetTextureColorMod(sc->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(sc->tex, c.a);
+        SDL_RenderCopyF(renderer_, sc->tex, &src, &at);
+        return true;
+    }
+    // Offscreen, blitted as the software renderer would blit it, without its round trip.
+    SDL_Rect dst{int(at.x), int(at.y), w, h};
+    if (!SDL_HasIntersection(&dst, &surface_->clip_rect)) return true;
+    SDL_RenderFlush(renderer_);
+    if (!tinted && !sc->spans.empty()) {
+        copy_spans(*sc, f, w, dst.x, dst.y);
+        return true;
+    }
+    SDL_SetSurfaceColorMod(sc->surface, c.r, c.g, c.b);
+    SDL_SetSurfaceAlphaMod(sc->surface, c.a);
+    SDL_BlitSurface(sc->surface, &src, surface_, &dst);
+    return true;
+}
+
+SDL_Surface* SdlCanvas::render_text(const TextDraw& d) const {
     TTF_Font* font = fonts_.get(d.font);
     if (!font) return nullptr;
     int align = d.halign == HAlign::left     ? TTF_WRAPPED_ALIGN_LEFT
@@ -170,6 +454,22 @@ SDL_Texture* SdlCanvas::text_texture(const TextDraw& d, int& w, int& h) {
                                              : TTF_WRAPPED_ALIGN_RIGHT;
     TTF_SetFontWrappedAlign(font, align);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, d.text.c_str(), {255, 255, 255, 255}, 0);
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+SDL_Texture* SdlCanvas::text_texture(const TextDraw& d, int& w, int& h) {
+    auto key = std::make_tuple(int(d.font), int(d.halign), std::string_view(d.text));
+    auto it = text_cache_.find(key);
+    if (it != text_cache_.end()) {
+        it->second.used = frame_;
+        w = it->second.w;
+        h = it->second.h;
+        return it->second.tex;
+    }
+    SDL_Surface* s = render_text(d);
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
     w = s->w;
@@ -177,7 +477,8 @@ SDL_Texture* SdlCanvas::text_texture(const TextDraw& d, int& w, int& h) {
     SDL_FreeSurface(s);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    text_cache_[key] = {tex, w, h, frame_};
+    text_cache_.emplace(std::make_tuple(int(d.font), int(d.halign), d.text),
+                        TextTex{tex, w, h, frame_});
     return tex;
 }
 
@@ -193,6 +494,150 @@ void SdlCanvas::text(const TextDraw& d) {
     SDL_SetTextureAlphaMod(tex, c.a);
     copy_ex(renderer_, tex, nullptr, w, h, std::round(ox), std::round(oy), d.x - off_x_,
             d.y - off_y_, d.xscale, d.yscale, d.angle);
+}
+
+const SdlCanvas::Outline* SdlCanvas::outline_for(const TextDraw& d) {
+    auto key = std::make_tuple(int(d.font), int(d.halign), std::string_view(d.text), d.colour);
+    auto it = outline_cache_.find(key);
+    if (it != outline_cache_.end()) {
+        it->second->used = frame_;
+        return it->second.get();
+    }
+    SDL_Surface* s = render_text(d);
+    if (!s) return nullptr;
+    auto o = std::make_unique<Outline>();
+    o->w = s->w;
+    o->h = s->h;
+    const SDL_Color tint = to_sdl(d.colour, 1);
+    const bool tinted = (tint.r & tint.g & tint.b) != 0xFF;
+    o->tinted = tinted;
+    const uint8_t mod[3] = {tint.r, tint.g, tint.b};
+    auto glyph = [&](int x, int y) -> uint32_t {
+        if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+        return static_cast<const uint32_t*>(s->pixels)[size_t(y) * (s->pitch / 4) + x];
+    };
+    for (int y = 0; y < o->h + 2; ++y) {
+        for (int x = 0; x < o->w + 2; ++x) {
+            uint8_t black[4];
+            for (int k = 0; k < 4; ++k)
+                black[k] =
+                    glyph(x - 1 - kOutlineOffsets[k][0], y - 1 - kOutlineOffsets[k][1]) >> 24;
+            const uint32_t g = glyph(x - 1, y - 1);
+            const uint8_t fill = g >> 24;
+            if (!fill && !black[0] && !black[1] && !black[2] && !black[3]) continue;
+            int rgb[3];
+            for (int c = 0; c < 3; ++c) {
+                rgb[c] = (g >> (16 - 8 * c)) & 0xFF;
+                if (tinted) rgb[c] = rgb[c] * mod[c] / 255;
+            }
+            o->add(x, y, black, fill, rgb, tinted);
+        }
+    }
+    SDL_FreeSurface(s);
+    o->used = frame_;
+    return outline_cache_
+        .emplace(std::make_tuple(int(d.font), int(d.halign), d.text, d.colour), std::move(o))
+        .first->second.get();
+}
+
+SDL_Texture* SdlCanvas::outline_texture(const TextDraw& d, int& w, int& h) {
+    auto it = outline_tex_cache_.find(
+        std::make_tuple(int(d.font), int(d.halign), std::string_view(d.text)));
+    if (it != outline_tex_cache_.end()) {
+        it->second.used = frame_;
+        w = it->second.w;
+        h = it->second.h;
+        return it->second.tex;
+    }
+    SDL_Surface* s = render_text(d);
+    if (!s) return nullptr;
+    // The four black copies and the white text over them, composed as they would blend.
+    w = s->w;
+    h = s->h;
+    const int bw = w + 2, bh = h + 2;
+    std::vector<uint32_t> px(size_t(bw) * bh, 0);
+    auto alpha = [&](int x, int y) -> double {
+        if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+        return (static_cast<const uint32_t*>(s->pixels)[size_t(y) * (s->pitch / 4) + x] >> 24) /
+               255.0;
+    };
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            double a = 0;
+            for (const auto& o : kOutlineOffsets) a += alpha(x - 1 - o[0], y - 1 - o[1]) * (1 - a);
+            const double fill = alpha(x - 1, y - 1);
+            a = fill + a * (1 - fill);
+            if (a <= 0) continue;
+            const uint32_t grey = uint32_t(std::lround(255 * fill / a));
+            px[size_t(y) * bw + x] =
+                (uint32_t(std::lround(255 * a)) << 24) | (grey << 16) | (grey << 8) | grey;
+        }
+    SDL_FreeSurface(s);
+    SDL_Texture* tex = texture_from(renderer_, px, bw, bh);
+    if (!tex) return nullptr;
+    outline_tex_cache_.emplace(std::make_tuple(int(d.font), int(d.halign), d.text),
+                               TextTex{tex, w, h, frame_});
+    return tex;
+}
+
+bool SdlCanvas::outline_at_once(const TextDraw& d) {
+    // A fading text blends each of its five draws on its own; it keeps them.
+    const SDL_Color c = to_sdl(d.colour, d.alpha);
+    if (plain_ || c.a != 255 || d.xscale != 1 || d.yscale != 1 || d.angle != 0) return false;
+    int w = 0, h = 0;
+    const Outline* o = nullptr;
+    SDL_Texture* tex = nullptr;
+    if (surface_) {
+        o = outline_for(d);
+        if (!o) return false;
+        w = o->w;
+        h = o->h;
+    } else {
+        tex = outline_texture(d, w, h);
+        if (!tex) return false;
+    }
+    // The renderer puts each draw on whole pixels by itself; where that breaks the one-pixel
+    // pattern (left of the screen's edge), the five draws stay.
+    const SDL_Rect at = text_rect(d, w, h, off_x_, off_y_);
+    for (const auto& off : kOutlineOffsets) {
+        TextDraw shadow = d;
+        shadow.x = d.x + off[0];
+        shadow.y = d.y + off[1];
+        const SDL_Rect r = text_rect(shadow, w, h, off_x_, off_y_);
+        if (r.x != at.x + off[0] || r.y != at.y + off[1]) return false;
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_Rect dst{at.x - 1, at.y - 1, w + 2, h + 2};
+        SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        return true;
+    }
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect& clip = surface_->clip_rect;
+    const int left = at.x - 1, top = at.y - 1;
+    for (const Outline::Run& run : o->runs) {
+        const int y = top + run.y;
+        if (y < clip.y || y >= clip.y + clip.h) continue;
+        const int x0 = std::max(left + run.x, clip.x);
+        const int x1 = std::min(left + run.x + run.n, clip.x + clip.w);
+        if (x0 >= x1) continue;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                size_t(y) * surface_->pitch);
+        const size_t first = run.first + (x0 - left - run.x);
+        if (run.see_through) {
+            const Outline::Layers* l = &o->layers[first];
+            for (int x = x0; x < x1; ++x) row[x] = (l++)->over(row[x], o->tinted);
+        } else {
+            std::copy_n(&o->colours[first], x1 - x0, row + x0);
+        }
+    }
+    return true;
+}
+
+void SdlCanvas::text_outlined(const TextDraw& d) {
+    if (!renderer_ || d.text.empty() || d.alpha <= 0) return;
+    if (!outline_at_once(d)) Canvas::text_outlined(d);
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, int colour, double alpha,

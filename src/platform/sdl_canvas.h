@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,6 +10,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Color;
 
 namespace platform {
 
@@ -28,6 +30,7 @@ class SdlCanvas : public Canvas {
     void end_frame() override;
     void sprite(const SpriteDraw& d) override;
     void text(const TextDraw& d) override;
+    void text_outlined(const TextDraw& d) override;
     void rect(double x1, double y1, double x2, double y2, int colour, double alpha,
               bool outline) override;
     void line(double x1, double y1, double x2, double y2, int colour, double alpha,
@@ -40,14 +43,50 @@ class SdlCanvas : public Canvas {
     int pixel(int x, int y);
     // Forgets painted sprites (after the catalogue changed).
     void drop_textures();
+    // Plain drawing: every sprite stretched by the renderer as it draws, every outline as five
+    // texts. The quicker ways must leave the same pixels; tests compare the two.
+    void set_plain(bool plain) { plain_ = plain; }
 
   private:
+    // A sprite's frames side by side, as painted and flat white, and copies scaled by whole
+    // numbers (negative: mirrored), made on first use: surfaces to blit straight onto the
+    // offscreen surface, textures for a window.
+    struct Span {
+        int y, x, n;
+    };
+    struct Scaled {
+        int kx, ky;
+        bool flash;
+        SDL_Texture* tex = nullptr;
+        SDL_Surface* surface = nullptr;
+        // Of a hard-edged copy, per frame: the runs of opaque pixels, all an untinted draw
+        // changes.
+        std::vector<std::vector<Span>> spans;
+        // Each frame on its own, for the renderer to turn.
+        std::vector<SDL_Texture*> frames;
+    };
     struct SpriteTex {
         SDL_Texture* normal = nullptr;
         SDL_Texture* flash = nullptr;
+        bool soft_edges = false;  // some pixels partly transparent
+        std::vector<uint32_t> sheet;
+        std::vector<Scaled> scaled;
     };
     SpriteTex& texture_for(SpriteId id);
+    Scaled* scaled_copy(SpriteTex& t, const SpriteDef& def, int kx, int ky, bool flash);
+    SDL_Texture* frame_texture(Scaled& sc, const SpriteDef& def, int frame);
+    // Draws from a copy scaled once where that leaves the pixels stretching would; false
+    // where it cannot.
+    bool scaled_once(SpriteTex& t, const SpriteDef& def, const SpriteDraw& d, int frame,
+                     const SDL_Color& c, double x, double y);
+    void copy_spans(const Scaled& sc, int frame, int w, int x, int y);
+    SDL_Surface* render_text(const TextDraw& d) const;
     SDL_Texture* text_texture(const TextDraw& d, int& w, int& h);
+
+    struct Outline;
+    const Outline* outline_for(const TextDraw& d);
+    SDL_Texture* outline_texture(const TextDraw& d, int& w, int& h);
+    bool outline_at_once(const TextDraw& d);
     void placeholder(const SpriteDraw& d);
     SDL_Surface* read_surface();
 
@@ -62,8 +101,16 @@ class SdlCanvas : public Canvas {
         int w, h;
         uint64_t used;
     };
-    std::map<std::tuple<int, int, std::string>, TextTex> text_cache_;
+    // Keyed by font, alignment and text (and colour); looked up without copying the text.
+    using TextKey = std::tuple<int, int, std::string>;
+    std::map<TextKey, TextTex, std::less<>> text_cache_;
+    // Outlined texts: on the offscreen surface per colour, as pixels worked out once; on a
+    // window as one picture of the outline under the text in white.
+    std::map<std::tuple<int, int, std::string, int>, std::unique_ptr<Outline>, std::less<>>
+        outline_cache_;
+    std::map<TextKey, TextTex, std::less<>> outline_tex_cache_;
     uint64_t frame_ = 0;
+    bool plain_ = false;
 };
 
 }  // namespace platform
