@@ -9,6 +9,7 @@
 #include "field/nodes.h"
 #include "field/scenery.h"
 #include "field/walls.h"
+#include "player/field_aids.h"
 #include "player/markers.h"
 #include "player/pet_effects.h"
 #include "player/popups.h"
@@ -33,6 +34,7 @@ void register_scenes(platform::World& world) {
     player::register_player(world);
     player::register_markers(world);
     player::register_pet_effects(world);
+    player::register_field_aids(world);
     craft::register_amulet_tome_effects(world);
     craft::register_craft(world);
     field::register_walls(world);

@@ -23,7 +23,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "automineleather",
         "AD",
         "AD2",
-        "town",
         "pet_menu",
         "pet_menu_tausta",
         "GUI_button_craft",
