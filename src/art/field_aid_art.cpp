@@ -38,11 +38,13 @@ void arrow(Pixmap& p, int colour) {
     p.set(3, 1, colour);
     hline(p, 2, 4, 2, colour);
     hline(p, 1, 5, 3, colour);
-    hline(p, 2, 4, 4, colour);
-    hline(p, 2, 4, 5, colour);
-    p.set(3, 1, lighter(colour, 0.5));
-    p.set(2, 3, lighter(colour, 0.3));
-    vline(p, 4, 4, 5, darker(colour, 0.3));
+    vline(p, 3, 4, 7, colour);
+    // Lit on the left of the head, in shade on the right and down the shaft's end.
+    p.set(2, 2, lighter(colour, 0.4));
+    p.set(1, 3, lighter(colour, 0.4));
+    p.set(5, 3, darker(colour, 0.3));
+    p.set(4, 2, darker(colour, 0.2));
+    p.set(3, 7, darker(colour, 0.3));
     outline(p, pal::outline);
 }
 
