@@ -419,7 +419,7 @@ TEST_F(Bubble, WorkHoldsTheCountWithoutResettingIt) {
 }
 
 // A crafting panel stand-in at its layer: the bubble keeps one layer behind it.
-struct craft_tausta : platform::Entity {
+struct crafting_panel_stand_in : platform::Entity {
     void create() override {
         sprite_index = game().sprites().find("spr_pixel_block");
         depth = -13;
@@ -429,7 +429,7 @@ struct craft_tausta : platform::Entity {
 TEST_F(Bubble, StandsOneLayerBehindTheCraftingPanel) {
     h.run(1);
     EXPECT_EQ(bubble()->depth, -12);
-    h.world().kinds().add<craft_tausta>("craft_tausta");
+    h.world().kinds().add<crafting_panel_stand_in>("craft_tausta");
     auto* panel = h.world().create("craft_tausta", 0, 0);
     panel->depth = -20;
     h.run(1);
