@@ -20,5 +20,6 @@ void add_debug_sprites(platform::SpriteSet& set);
 void add_craft_sprites(platform::SpriteSet& set);
 void add_button_sprites(platform::SpriteSet& set);
 void add_pet_sprites(platform::SpriteSet& set);
+void add_field_aid_sprites(platform::SpriteSet& set);
 
 }  // namespace art

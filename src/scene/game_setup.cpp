@@ -9,6 +9,7 @@
 #include "field/nodes.h"
 #include "field/scenery.h"
 #include "field/walls.h"
+#include "player/field_aids.h"
 #include "player/field_buttons.h"
 #include "player/markers.h"
 #include "player/pet_screen.h"
@@ -35,6 +36,7 @@ void register_scenes(platform::World& world) {
     player::register_markers(world);
     player::register_field_buttons(world);
     player::register_pets(world);
+    player::register_field_aids(world);
     craft::register_amulet_tome_effects(world);
     craft::register_craft(world);
     field::register_walls(world);

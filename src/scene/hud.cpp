@@ -2,6 +2,7 @@
 
 #include "craft/craft_setup.h"
 #include "platform/game.h"
+#include "player/field_aids.h"
 #include "scene/tutorial.h"
 #include "state/game_state.h"
 
@@ -163,6 +164,7 @@ std::vector<platform::Placement> hud_placements() {
         {"upg_unipower_possible", p::unipower_x, p::unipower_y, p::glow_xscale, p::glow_yscale},
     };
     for (platform::Placement& c : craft::craft_placements()) out.push_back(std::move(c));
+    for (platform::Placement& c : player::field_aid_placements()) out.push_back(std::move(c));
     return out;
 }
 

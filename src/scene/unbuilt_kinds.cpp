@@ -17,7 +17,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "automineores",
         "autominelumber",
         "automineleather",
-        "town",
         "GUI_button_craft",
         "craft_tausta",
         "craft_multibuy",
