@@ -36,6 +36,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_offline_sprites(set);
     add_debug_sprites(set);
     add_craft_sprites(set);
+    add_daily_sprites(set);
 }
 
 }  // namespace art

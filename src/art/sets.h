@@ -18,5 +18,6 @@ void add_tutorial_sprites(platform::SpriteSet& set);
 void add_offline_sprites(platform::SpriteSet& set);
 void add_debug_sprites(platform::SpriteSet& set);
 void add_craft_sprites(platform::SpriteSet& set);
+void add_daily_sprites(platform::SpriteSet& set);
 
 }  // namespace art
