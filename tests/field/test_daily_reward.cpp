@@ -2,12 +2,16 @@
 // blocks, one claim a day, the save of a claim, and the panel's texts where they are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "field/daily_reward.h"
 #include "field/particles.h"
 #include "platform/game.h"
+#include "platform/sdl_canvas.h"
 #include "player/popups.h"
 #include "scene/hud.h"
 #include "scene/tutorial.h"
@@ -376,3 +380,54 @@ TEST(DailyReward, TheButtonPulsesAndSettlesBack) {
 }
 
 }  // namespace
+
+// A new game as a player plays it: the agreement, SKIP, the claim, and through the gate that
+// the claim opened into the daily mine, which takes the open gate away again.
+TEST(DailyRewardRun, ClaimsAndWalksThroughTheOpenedGate) {
+    Harness h;
+    platform::SdlCanvas pixels{h.game().sprites(), h.game().fonts(), platform::kScreenW,
+                               platform::kScreenH};
+    ASSERT_TRUE(pixels.ok());
+    const auto picture = [&](const std::string& name) {
+        h.game().frame({}, pixels);
+        const auto file =
+            std::filesystem::temp_directory_path() / ("morvask-daily-" + name + ".png");
+        EXPECT_TRUE(pixels.save_png(file.string())) << file;
+    };
+    h.run(12);
+    h.tap(300, 462);  // I agree
+    h.run(2);
+    ASSERT_EQ(h.world().scene_index(), scenes::rm_main);
+    h.press(tp::panel_x + tp::no_dx, tp::panel_y + tp::no_dy);
+    h.run(kComeIn);
+    picture("panel");
+    EXPECT_TRUE(h.canvas().drew_text("DAILY REWARDS"));
+    h.tap(dp::yes_screen_x, dp::yes_screen_y);
+    ASSERT_EQ(h.g().DAILY_mine_open, 1);
+    h.run(2);
+    picture("claimed");
+
+    const platform::Entity* door = h.world().first_named("entrance_DAILY");
+    ASSERT_NE(door, nullptr);
+    const double gx = door->bbox().x + 16, gy = door->bbox().y + 16;
+    // Toward the gate a screen step at a time, turning aside when something is in the way.
+    const double turns[] = {0, 0.6, -0.6, 1.2, -1.2, 1.8, -1.8};
+    int stuck = 0;
+    for (int tries = 0; tries < 100 && h.world().scene_index() == scenes::rm_main; ++tries) {
+        const platform::Entity* p = h.world().first_named("ukko");
+        ASSERT_NE(p, nullptr);
+        const double px = p->x, py = p->y;
+        const double a = std::atan2(gy - py, gx - px) + turns[stuck % 7];
+        const double reach = stuck ? 128 : std::min(128.0, std::hypot(gx - px, gy - py));
+        const auto& cam = h.world().camera();
+        h.tap(std::clamp(px + reach * std::cos(a) - cam.x, 24.0, 336.0),
+              std::clamp(py + reach * std::sin(a) - cam.y, 140.0, 500.0));
+        for (int i = 0; i < 40 && h.world().scene_index() == scenes::rm_main; ++i) h.run(1);
+        if (h.world().scene_index() != scenes::rm_main) break;
+        stuck = std::hypot(p->x - px, p->y - py) < 8 ? stuck + 1 : 0;
+    }
+    ASSERT_EQ(h.world().scene_index(), scenes::rm_mine_DAILY) << "through the opened gate";
+    EXPECT_EQ(h.g().DAILY_mine_open, 0) << "one visit a claim";
+    h.run(12);
+    picture("mine");
+}
