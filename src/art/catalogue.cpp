@@ -39,6 +39,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_button_sprites(set);
     add_pet_sprites(set);
     add_field_aid_sprites(set);
+    add_daily_sprites(set);
 }
 
 }  // namespace art

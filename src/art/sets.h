@@ -21,5 +21,6 @@ void add_craft_sprites(platform::SpriteSet& set);
 void add_button_sprites(platform::SpriteSet& set);
 void add_pet_sprites(platform::SpriteSet& set);
 void add_field_aid_sprites(platform::SpriteSet& set);
+void add_daily_sprites(platform::SpriteSet& set);
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/palette.h"
+#include "field/daily_reward.h"
 #include "field/geometry.h"
 #include "field/layouts.h"
 #include "player/field_buttons.h"
@@ -38,8 +39,11 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
         s.placements.push_back(std::move(p));
     for (platform::Placement& p : player::pet_placements()) s.placements.push_back(std::move(p));
     // The tutorial leads through the fields; the buildings keep their own panels there.
-    if (index < scenes::rm_shop1)
+    if (index < scenes::rm_shop1) {
         for (platform::Placement& p : tutorial_placements()) s.placements.push_back(std::move(p));
+        for (platform::Placement& p : field::daily_reward_placements())
+            s.placements.push_back(std::move(p));
+    }
     for (platform::Placement& p : offline_placements()) s.placements.push_back(std::move(p));
     s.index = index;
     s.name = std::move(name);

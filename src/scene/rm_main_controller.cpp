@@ -42,6 +42,9 @@ void rm_main_controller::create() {
     field::make_scene_grid(world());
     scale1 = 1;
     labels = {};
+    // Only the daily panel keeps its flag up to date; elsewhere a flag left over from the
+    // last scene would hold the settings and pet buttons dead.
+    if (!world().first_named("daily_tausta")) g().daily_menu_open = 0;
     if (g().dailycavereward > 0 && world().scene_index() != scenes::rm_mine_DAILY)
         set_alarm(gem_drip, 20);
     if (auto& create_floor = game().extension<scene::FloorHooks>().create_floor)

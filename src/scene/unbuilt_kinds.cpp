@@ -23,7 +23,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "GUI_button_trade",
         "trade_tausta",
         "options_tausta",
-        "daily_tausta",
         // The crafting panel's tabs.
         "craft_mining",
         "craft_lumber",

@@ -29,7 +29,8 @@ struct Boosts {
     explicit Boosts(int scene = scenes::rm_mine1, bool skip_tutorial = true) {
         h.go(scene);
         h.run(1);  // the tutorial panel sets the step it ends at
-        if (skip_tutorial) g().tutorial_level = g().tutorial_level_max;  // as SKIP does
+        // Skipped, and today's reward taken, so its panel leaves the buttons free.
+        if (skip_tutorial) testing_support::past_tutorial_and_daily_reward(h);
         h.run(19);  // prices three frames in, the pets' totals 15 frames in
     }
     GameState& g() { return h.g(); }

@@ -19,7 +19,7 @@ using testing_support::Harness;
 struct Levels {
     Harness h;
     explicit Levels(double active = 1) {
-        h.g().tutorial_level = 11;
+        testing_support::past_tutorial_and_daily_reward(h);
         h.g().pet_id = active;
         h.go(scenes::rm_main);
         h.run(5);

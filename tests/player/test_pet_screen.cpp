@@ -39,7 +39,7 @@ struct PetGame {
     explicit PetGame(std::initializer_list<int> owned = {}, double active = 1,
                      int scene = scenes::rm_main) {
         GameState& s = h.g();
-        s.tutorial_level = 11;
+        testing_support::past_tutorial_and_daily_reward(h);
         for (int p : owned) s.shopth_item_level_[100 + p] = 1;
         s.pet_id = active;
         h.go(scene);
@@ -417,7 +417,8 @@ TEST(PetButton, HiddenUntilTheTutorialEndsThenOpensAndClosesTheScreen) {
     EXPECT_EQ(b->x, h.world().camera().x - 1000);
     h.tap(place::button_x, place::button_y);
     EXPECT_EQ(h.g().pet_menu_open, 0);
-    h.g().tutorial_level = h.g().tutorial_level_max;
+    // Over, with today's reward taken (a reward still due holds the button dead).
+    testing_support::past_tutorial_and_daily_reward(h);
     h.run(1);
     EXPECT_EQ(b->x, h.world().camera().x + place::button_x);
     h.tap(place::button_x, place::button_y);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "field/daily_reward.h"
 #include "platform/game.h"
 #include "player/field_buttons.h"
 #include "scene/hud.h"
@@ -404,6 +405,10 @@ TEST(PanelTaps, ThePricesAreBroughtUpToDateBeforeThePanelOpens) {
 TEST(PanelTaps, SettingsAndPetPanelsCloseEachOtherAndWaitForTheDailyPanel) {
     Buttons b;
     GameState& g = b.g();
+    // Today's reward taken, so the daily panel is out of the way.
+    b.h.run(14);
+    b.h.tap(field::daily_place::yes_screen_x, field::daily_place::yes_screen_y);
+    ASSERT_EQ(g.daily_reward_claimed, 1);
     g.pet_menu_open = 1;
     b.h.tap(place::options_x, place::options_y);
     EXPECT_EQ(g.options_menu_open, 1);
@@ -411,7 +416,10 @@ TEST(PanelTaps, SettingsAndPetPanelsCloseEachOtherAndWaitForTheDailyPanel) {
     b.tap(2);
     EXPECT_EQ(g.pet_menu_open, 1);
     EXPECT_EQ(g.options_menu_open, 0);
-    g.daily_menu_open = 1;
+    // The next day brings the panel back.
+    b.h.game().services().clock().advance(86400);
+    b.h.run(2);
+    ASSERT_EQ(g.daily_menu_open, 1);
     b.h.tap(place::options_x, place::options_y);
     b.tap(2);
     EXPECT_EQ(g.options_menu_open, 0);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "field/daily_reward.h"
 #include "field/exits.h"
 #include "field/nodes.h"
 #include "platform/build_settings.h"
@@ -130,6 +131,12 @@ TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
     r.h.run(9);
     r.picture("2-hub");
     EXPECT_TRUE(r.h.canvas().drew_text("The Village 12:00"));
+    // With the tutorial over the daily reward comes in over the middle of the screen; its
+    // claim opens the daily mine and takes the panel away again.
+    r.h.run(6);
+    r.h.tap(field::daily_place::yes_screen_x, field::daily_place::yes_screen_y);
+    ASSERT_EQ(r.g().daily_reward_claimed, 1) << "COLLECT REWARDS takes the day's reward";
+    EXPECT_EQ(r.g().DAILY_mine_open, 1);
 
     // A hub laid out without a player or without the first mine's entrance still lets the
     // run go on: both stand where the player would reach them.

@@ -461,6 +461,9 @@ TEST(TutorialPanel, ATapOnItsButtonsDoesNotWalkThePlayer) {
         EXPECT_EQ(p->x, x) << c.what;
         EXPECT_EQ(p->y, y) << c.what;
         t.g().tutorial_level = 11;
+        // Today's reward already taken: its panel would stand over the tutorial's place.
+        t.g().daily_reward_claimed = 1;
+        t.g().daily_reward_claimed_last_time = t.h.game().services().clock().weekday();
         t.h.run(1);
         t.h.tap(c.x, c.y);
         t.h.run(30);

@@ -106,9 +106,12 @@ platform::Box text_box(const platform::Canvas& c, const platform::TextDraw& t) {
 // that come up as he nears them are never under a caption.
 TEST(Credits, TheyNeverCoverTheBuildingsNames) {
     Harness h({.boot = false});
-    std::ofstream(h.data_dir() / "saves.ini") << "[eula]\naccepted=1\n[tutorial]\nlevel=11\n";
+    std::ofstream(h.data_dir() / "saves.ini") << "[eula]\naccepted=1\n[tutorial]\nlevel=11\n"
+                                                 // today's daily reward taken, a Monday
+                                                 "[daily]\nrewardclaimed=1\nclaimedlasttime=1\n";
     game::boot(h.game());
     h.run(1);
+    ASSERT_EQ(h.game().services().clock().weekday(), 1);
     const auto* c = h.first<intro_texts>();
     ASSERT_NE(c, nullptr);
     const std::set<std::string> captions = {c->text_1, c->text_1_2, c->text_2, c->text_3};

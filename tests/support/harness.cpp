@@ -5,8 +5,16 @@
 
 #include "field/path_obstacles.h"
 #include "scene/game_setup.h"
+#include "state/game_state.h"
 
 namespace testing_support {
+
+void past_tutorial_and_daily_reward(Harness& h) {
+    GameState& g = h.g();
+    g.tutorial_level = 11;
+    g.daily_reward_claimed = 1;
+    g.daily_reward_claimed_last_time = h.game().services().clock().weekday();
+}
 
 std::filesystem::path make_temp_dir(const std::string& tag) {
     static std::atomic<int> counter{0};

@@ -64,6 +64,10 @@ class Harness {
     double x_ = 0, y_ = 0;
 };
 
+// A game past its tutorial that has taken today's daily reward, so the reward's panel does not
+// stand over the screen: the state most play after the first day is in.
+void past_tutorial_and_daily_reward(Harness& h);
+
 // A fresh empty folder under the system's temporary folder.
 std::filesystem::path make_temp_dir(const std::string& tag);
 
