@@ -245,9 +245,14 @@ TEST(TutorialHighlight, SparklesOnTheControlEachStepBringsInThreeFramesLater) {
     };
     for (const auto& c : cases) {
         Tutorial t(scenes::rm_forest1);
-        t.h.world().kinds().add<marked_control>(c.kind);
-        const auto& cam = t.h.world().camera();
-        platform::Entity* control = t.h.world().create(c.kind, cam.x + 120, cam.y + 560);
+        // A control the HUD already places is marked where it stands; one still to come by
+        // a stand-in.
+        platform::Entity* control = t.h.world().first_named(c.kind);
+        if (!control) {
+            t.h.world().kinds().add<marked_control>(c.kind);
+            const auto& cam = t.h.world().camera();
+            control = t.h.world().create(c.kind, cam.x + 120, cam.y + 560);
+        }
         t.g().tutorial_level = c.from;
         c.meet(t.g());
         t.h.run(3);
