@@ -401,7 +401,9 @@ TEST(Multibuy, SevenTapsComeBackAndEachTapRepricesAllButTheArmor) {
 
 // A trading panel as the trading screen will be: parked right of the view, sliding in.
 struct trade_stand_in : PanelBase {
-    void create() override { setup_panel("spr_craft_tausta", -13, {.parked = 361, .step = -80, .start_x = {}}); }
+    void create() override {
+        setup_panel("spr_craft_tausta", -13, {.parked = 361, .step = -80, .start_x = {}});
+    }
     bool open() const override { return g().trade_menu_open == 1; }
 };
 
