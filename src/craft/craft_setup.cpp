@@ -1,16 +1,70 @@
 #include "craft/craft_setup.h"
 
+#include "craft/craft_buying.h"
+#include "craft/craft_panel.h"
 #include "craft/craft_skills.h"
+#include "craft/multibuy.h"
 #include "platform/world.h"
 
 namespace craft {
 
+namespace {
+
+constexpr const char* kTabs[] = {"craft_mining", "craft_lumber", "craft_weapon", "craft_armor",
+                                 "craft_amulet"};
+
+}  // namespace
+
 void register_craft(platform::World& world) {
-    world.kinds().add<craftskills_tausta>("craftskills_tausta");
+    auto& k = world.kinds();
+    k.add<craftskills_tausta>("craftskills_tausta");
+    k.add<GUI_button_craft>("GUI_button_craft");
+    k.add<craft_tausta>("craft_tausta");
+    for (int t = 1; t <= 5; ++t) k.add<craft_tab>(kTabs[t - 1], [t](craft_tab& e) { e.tab = t; });
+    k.add<craft_tome>("craft_tome");
+    k.add<craft_kehys>("craft_kehys");
+    k.add<craft_titletausta1>("craft_titletausta1");
+    k.add<craft_titletausta2>("craft_titletausta2");
+    k.add<craft_current_grip>("craft_current_grip");
+    k.add<craft_current_weapon>("craft_current_weapon");
+    for (int b = 1; b <= 3; ++b) {
+        const std::string n = std::to_string(b);
+        k.add<craft_possible>("craft_possible_" + n, [b](craft_possible& e) { e.button = b; });
+        k.add<craft_upgrade>("craft_upgrade_" + n, [b](craft_upgrade& e) { e.button = b; });
+    }
+    k.add<craft_possible_4>("craft_possible_4");
+    k.add<craft_multibuy>("craft_multibuy");
+    k.add<craft_multibuy_shop2>("craft_multibuy_shop2");
 }
 
 std::vector<platform::Placement> craft_placements() {
-    return {{"craftskills_tausta", place::skills_x, place::skills_y}};
+    namespace p = place;
+    const double in = p::glow_inset;
+    std::vector<platform::Placement> out = {
+        {"craftskills_tausta", p::skills_x, p::skills_y},
+        {"GUI_button_craft", p::craft_button_x, p::craft_button_y, 2, 2},
+        {"craft_tausta", p::panel_x, p::panel_y},
+    };
+    for (int t = 0; t < 5; ++t)
+        out.push_back({kTabs[t], p::tab_x, p::tab_y + p::tab_step * t, 2, 2});
+    out.push_back({"craft_tome", p::tab_x, p::tab_y + p::tab_step * 5, 2, 2});
+    const std::vector<platform::Placement> rest = {
+        {"craft_kehys", p::tab_x, p::tab_y, 2, 2},
+        {"craft_titletausta1", p::bar1_x, p::bar_y, 2, 2},
+        {"craft_titletausta2", p::bar2_x, p::bar_y, 2, 2},
+        {"craft_current_weapon", p::view_x, p::view_y, 2, 2},
+        {"craft_current_grip", p::grip_x, p::grip_y, 2, 2},
+        {"craft_upgrade_3", p::head_x, p::upgrade_y, 2, 2},
+        {"craft_upgrade_1", p::wood_x, p::upgrade_y, 2, 2},
+        {"craft_upgrade_2", p::handle_x, p::upgrade_y, 2, 2},
+        {"craft_possible_3", p::head_x - in, p::upgrade_y - in, 2, 2},
+        {"craft_possible_1", p::wood_x - in, p::upgrade_y - in, 2, 2},
+        {"craft_possible_2", p::handle_x - in, p::upgrade_y - in, 2, 2},
+        {"craft_possible_4", p::reroll_x - in, p::reroll_y - in, 2, 2},
+        {"craft_multibuy", p::multibuy_x, p::multibuy_y, 2, 2},
+    };
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
 }
 
 }  // namespace craft

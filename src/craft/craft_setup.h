@@ -15,6 +15,23 @@ namespace craft {
 // crafting panel's buy buttons keep to the band between the two, 268-344.
 namespace place {
 inline constexpr double skills_x = 12, skills_y = 348;
+
+// The crafting panel spans the screen's width from under the counters to above the levels
+// panel. Its controls keep out of the tutorial panel's place: title bars over it, tabs in
+// the strip to its right, everything else in the band under it.
+inline constexpr double panel_x = 0, panel_y = 110;
+inline constexpr double bar_y = 124, bar1_x = 8, bar2_x = 184;
+inline constexpr double tab_x = 344, tab_y = 144, tab_step = 20;
+inline constexpr double view_x = 8, view_y = 270;
+inline constexpr double grip_x = 44, grip_y = 270;
+inline constexpr double multibuy_x = 8, multibuy_y = 312;
+// The head, wood and handle buttons from left to right, their texts to the left of each.
+inline constexpr double head_x = 148, wood_x = 240, handle_x = 332, upgrade_y = 272;
+inline constexpr double glow_inset = 2;  // the glows stand this much up and left of a button
+// Under the handle button, where the reroll button stands in the amulet and tome tabs.
+inline constexpr double reroll_x = 332, reroll_y = 310;
+// The CRAFT button, left on the row of the universal-damage button.
+inline constexpr double craft_button_x = 10, craft_button_y = 508;
 }  // namespace place
 
 void register_craft(platform::World& world);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "state/game_state.h"
 
@@ -9,13 +10,18 @@ namespace scene {
 
 namespace {
 
-// The sum of level_cost(k) for k from `from` + 2 to `from` + m + 1.
-double span(double from, double m) {
-    return level_sum(from + m) - level_sum(from);
+// The sum of level_cost(k) for k from base + 1 to base + m, term by term in m and base, so
+// nothing cancels: a difference of two running sums at a level near 10^17 keeps none of
+// the digits that the m levels add. Beyond the double range it is +infinity.
+double span(double base, double m) {
+    const double m1 = m * (m + 1);
+    const double sum = m * base * base + base * m1 + m1 * (2 * m + 1) / 6 + 10 * m * base + 5 * m1;
+    // Infinities of both signs meet in a damaged level far below 0: never affordable either.
+    return std::isnan(sum) ? std::numeric_limits<double>::infinity() : sum;
 }
 
 double craft_price(double level, double m, double factor) {
-    return std::max(2.0, std::floor(span(level - 1, m) * (factor / 100)));
+    return std::max(2.0, std::floor(span(level, m) * (factor / 100)));
 }
 
 double head_effect(double level, double mastery) {
@@ -74,14 +80,14 @@ double level_sum(double n) {
 }
 
 void price_uni_dmg(GameState& g) {
-    g.universal_damage_cost = std::floor(span(g.universal_damage_level - 2, g.multibuy));
+    g.universal_damage_cost = std::floor(span(g.universal_damage_level - 1, g.multibuy));
 }
 
 void price_trade(GameState& g) {
     const double m = g.multibuy;
-    g.sell_level_ore_cost = std::floor(span(g.sell_level_ore - 2, m) / 4);
-    g.sell_level_lumber_cost = std::floor(span(g.sell_level_lumber - 2, m) / 4);
-    g.sell_level_leather_cost = std::floor(span(g.sell_level_leather - 2, m) / 4);
+    g.sell_level_ore_cost = std::floor(span(g.sell_level_ore - 1, m) / 4);
+    g.sell_level_lumber_cost = std::floor(span(g.sell_level_lumber - 1, m) / 4);
+    g.sell_level_leather_cost = std::floor(span(g.sell_level_leather - 1, m) / 4);
 }
 
 void price_craft(GameState& g) {

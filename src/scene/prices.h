@@ -10,7 +10,7 @@ namespace scene {
 // The cost of level k, k^2 + 10k.
 double level_cost(double k);
 // The running sum behind every multi-level price: level_sum(n) - level_sum(n - 1) is
-// level_cost(n + 1). Evaluated in doubles at both ends, never summed level by level.
+// level_cost(n + 1). The prices do not take differences of it: those cancel at high levels.
 double level_sum(double n);
 
 // universal_damage_cost for the next `multibuy` levels.

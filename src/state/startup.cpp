@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "craft/multibuy.h"
 #include "platform/game.h"
 #include "state/credits.h"
 #include "state/game_state.h"
@@ -16,6 +17,10 @@ namespace state {
 
 double prestige_level_of(double total) {
     return std::floor(std::pow(0.3594 * total, 0.1773));
+}
+
+void mend_multibuy(GameState& g) {
+    if (!craft::is_multibuy_step(g.multibuy)) g.multibuy = 1;
 }
 
 void register_startup(platform::World& world) {
@@ -38,7 +43,7 @@ void create_all::create() {
     state::start::set_before_load(s);
     load_state();
     state::start::unlock_amulet_parts(s);
-    if (s.multibuy == 500) s.multibuy = 1;
+    state::mend_multibuy(s);
     fill_amulet_and_tome_names();  // with the tome locks between, as start-up always did
     s.cloudtimer = state::read_cloud_timer(services().data_dir());
     state::start::set_start_values(s);

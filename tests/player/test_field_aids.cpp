@@ -418,25 +418,17 @@ TEST_F(Bubble, WorkHoldsTheCountWithoutResettingIt) {
     EXPECT_EQ(bubble()->timer, held + 1) << "the count goes on where it stood";
 }
 
-// A crafting panel stand-in at its layer: the bubble keeps one layer behind it.
-struct crafting_panel_stand_in : platform::Entity {
-    void create() override {
-        sprite_index = game().sprites().find("spr_pixel_block");
-        depth = -13;
-    }
-};
-
 TEST_F(Bubble, StandsOneLayerBehindTheCraftingPanel) {
     h.run(1);
-    EXPECT_EQ(bubble()->depth, -12);
-    h.world().kinds().add<crafting_panel_stand_in>("craft_tausta");
-    auto* panel = h.world().create("craft_tausta", 0, 0);
+    platform::Entity* panel = h.world().first_named("craft_tausta");
+    ASSERT_NE(panel, nullptr) << "every play scene holds the crafting panel";
+    EXPECT_EQ(bubble()->depth, panel->depth + 1);
     panel->depth = -20;
     h.run(1);
     EXPECT_EQ(bubble()->depth, -19);
     panel->destroy();
     h.run(1);
-    EXPECT_EQ(bubble()->depth, -12);
+    EXPECT_EQ(bubble()->depth, -12) << "without a panel";
 }
 
 // ---- A run to look at ----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "scene/prices.h"
@@ -187,6 +188,57 @@ TEST(ToolEffects, TheBoostHalvesEveryHandleOnlyWhileItRuns) {
     g.ad_timer = 0;
     scene::price_craft(g);
     EXPECT_EQ(g, plain);
+}
+
+}  // namespace
+
+namespace {
+
+// Far up, a difference of two running sums keeps none of the digits the levels add; the
+// prices must still cover what the levels cost.
+TEST(HighLevelPrices, CoverTheLevelsBoughtFarUpAndRunOutOfRangeAsInfinity) {
+    struct Case {
+        const char* name;
+        double level, multibuy;
+        long double exact;  // the sum of k^2 + 10k over the levels bought
+    };
+    const long double L = 1e17L;
+    const Case cases[] = {
+        {"one level at 10^17", 1e17, 1, (L + 1) * (L + 1) + 10 * (L + 1)},
+        {"a million at 10^17", 1e17, 1e6,
+         1e6L * L * L + L * 1e6L * (1e6L + 1) + 1e6L * (1e6L + 1) * (2e6L + 1) / 6 + 10 * 1e6L * L +
+             5 * 1e6L * (1e6L + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState g;
+        g.multibuy = c.multibuy;
+        g.shop2_item_34_effect_multiplier = 1;
+        g.craft_level_1_effect = g.craft_level_2_effect = g.craft_level_3_effect = 100;
+        g.ukko_damage_level_dig = c.level;
+        g.ukko_material_lumber = c.level;
+        g.ukko_speed_attack = c.level;
+        // Universal damage and the sell levels start their sums a level lower.
+        g.universal_damage_level = c.level + 1;
+        g.sell_level_ore = c.level + 1;
+        scene::price_craft(g);
+        scene::price_uni_dmg(g);
+        scene::price_trade(g);
+        for (double cost : {g.damage_cost_dig, g.material_cost_lumber, g.speed_cost_attack,
+                            g.universal_damage_cost})
+            EXPECT_NEAR(cost / c.exact, 1.0L, 1e-12L);
+        EXPECT_NEAR(g.sell_level_ore_cost / (c.exact / 4), 1.0L, 1e-12L);
+    }
+    GameState g;
+    g.multibuy = 1000000;
+    g.shop2_item_34_effect_multiplier = 1;
+    g.craft_level_1_effect = 100;
+    g.ukko_damage_level_dig = 1e200;
+    g.universal_damage_level = -1e200;  // a damaged save
+    scene::price_craft(g);
+    scene::price_uni_dmg(g);
+    EXPECT_EQ(g.damage_cost_dig, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(g.universal_damage_cost, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

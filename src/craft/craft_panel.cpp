@@ -1,0 +1,185 @@
+#include "craft/craft_panel.h"
+
+#include "craft/craft_buying.h"
+#include "craft/craft_setup.h"
+#include "platform/game.h"
+#include "scene/outlined.h"
+#include "scene/tutorial.h"
+#include "state/entries.h"
+#include "state/game_state.h"
+
+namespace {
+
+using platform::HAlign;
+using scene::outlined;
+
+constexpr PanelSlide kSlide{.parked = -460, .step = 80, .start_x = -1000};
+constexpr double kTitleDy = 2;
+constexpr double kBarTextDy = 2;
+
+double sprite_width(const platform::Entity& e) {
+    const platform::SpriteDef* d = e.game().sprites().get(e.sprite_index);
+    return d ? d->width * e.image_xscale : 0;
+}
+
+}  // namespace
+
+namespace craft {
+
+int selected_tab(const GameState& g) {
+    return state::entry_number(g.craft_menu_selected, 1, 6).value_or(0);
+}
+
+}  // namespace craft
+
+void GUI_button_craft::create() {
+    setup("spr_GUI_button_craft", -10, 0);
+}
+
+void GUI_button_craft::draw(platform::Canvas& c) {
+    pulse();
+    pin(scene::tutorial_shows(g(), "GUI_button_craft"));
+    draw_self(c);
+    const platform::SpriteDef* d = game().sprites().get(sprite_index);
+    platform::TextDraw t;
+    t.font = platform::FontId::fnt_small;
+    t.x = x + (d ? (d->width / 2.0 - d->origin_x) * image_xscale : 0);
+    t.y = y + (d ? (d->height / 2.0 - d->origin_y) * image_yscale : 0);
+    t.text = "CRAFT";
+    t.halign = HAlign::center;
+    t.valign = platform::VAlign::middle;
+    t.xscale = t.yscale = placed_scale > 0 ? image_xscale / placed_scale : 1;
+    platform::draw_text_outlined(c, t);
+}
+
+void craft_tausta::create() {
+    setup_panel("spr_craft_tausta", -13, kSlide);
+}
+
+bool craft_tausta::open() const {
+    return g().craft_menu_open == 1;
+}
+
+void craft_tausta::draw(platform::Canvas& c) {
+    PanelBase::draw(c);
+    if (open()) outlined(c, x + sprite_width(*this) / 2, y + kTitleDy, "CRAFTING", HAlign::center);
+    GameState& s = g();
+    s.armor_cost = craft::armor_price(s.armor_level, s.craft_level_3_effect);
+    craft::craft_purchases(world(), s);
+}
+
+bool craft_control::ride_open() {
+    const bool stands = ride_on<craft_tausta>();
+    if (pulses) pulse();
+    return stands && g().craft_menu_open == 1;
+}
+
+void craft_control::draw(platform::Canvas& c) {
+    if (ride_open()) draw_self(c);
+}
+
+void craft_tab::create() {
+    setup("spr_craft_tabs", -14, 0);
+    image_index = tab - 1;
+    pulses = true;
+}
+
+void craft_tome::create() {
+    setup("spr_craft_tome", -14, 0);
+    pulses = true;
+}
+
+void craft_tome::draw(platform::Canvas& c) {
+    image_index = g().tome_slots >= 1 ? 1 : 0;
+    craft_control::draw(c);
+}
+
+void craft_kehys::create() {
+    setup("spr_craft_kehys", -15, 0.4);
+}
+
+void craft_kehys::draw(platform::Canvas& c) {
+    const int tab = craft::selected_tab(g());
+    const platform::Entity* under = nullptr;
+    if (tab == 6) {
+        under = world().first<craft_tome>();
+    } else {
+        world().each<craft_tab>([&](const craft_tab& t) {
+            if (t.tab == tab) under = &t;
+        });
+    }
+    if (under) {
+        x = under->x;
+        y = under->y;
+    }
+    pulse();
+    if (under && g().craft_menu_open == 1) draw_self(c);
+}
+
+void craft_titletausta1::create() {
+    setup("spr_craft_titletausta", -14, 0);
+}
+
+void craft_titletausta1::draw(platform::Canvas& c) {
+    if (!ride_open()) return;
+    draw_self(c);
+    outlined(c, x + sprite_width(*this) / 2, y + kBarTextDy, "CURRENTLY EQUIPPED", HAlign::center);
+}
+
+void craft_titletausta2::create() {
+    setup("spr_craft_titletausta", -14, 0);
+}
+
+void craft_titletausta2::draw(platform::Canvas& c) {
+    if (!ride_open()) return;
+    draw_self(c);
+    const char* text = craft::selected_tab(g()) >= 5 ? "CURRENT MODS" : "AVAILABLE MODS";
+    outlined(c, x + sprite_width(*this) / 2, y + kBarTextDy, text, HAlign::center);
+}
+
+void craft_current_grip::create() {
+    setup("spr_craft_current_grip", -14, 0);
+}
+
+void craft_current_weapon::create() {
+    setup("spr_craft_current_weapon", -14, 0);
+    pulses = true;
+}
+
+void craft_possible::create() {
+    setup("spr_craft_possible", -15, 1);
+}
+
+void craft_possible::draw(platform::Canvas& c) {
+    if (!ride_open()) return;
+    const int tab = craft::selected_tab(g());
+    // The head glow marks the armor too; the wood and handle ones only tools.
+    const int last_tab = button == 3 ? 4 : 3;
+    if (tab >= 1 && tab <= last_tab) draw_self(c);
+}
+
+void craft_possible_4::create() {
+    setup("spr_craft_possible", -15, 1);
+}
+
+void craft_possible_4::draw(platform::Canvas& c) {
+    if (!ride_open()) return;
+    const GameState& s = g();
+    const auto locked = [](double a, double b, double l) {
+        return int(a == 1) + int(b == 1) + int(l == 1);
+    };
+    bool shown = false;
+    switch (craft::selected_tab(s)) {
+        case 5:
+            shown = locked(s.craft1_locked, s.craft2_locked, s.craft3_locked) < 3 &&
+                    s.enchants >= s.craft_amulet_cost;
+            break;
+        case 6:
+            shown = locked(s.craft1_locked_tome, s.craft2_locked_tome, s.craft3_locked_tome) < 3 &&
+                    s.legacy2 >= s.craft_tome_cost;
+            break;
+        default:
+            break;
+    }
+    if (shown) draw_self(c);
+}
