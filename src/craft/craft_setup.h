@@ -30,8 +30,8 @@ inline constexpr double head_x = 148, wood_x = 240, handle_x = 332, upgrade_y = 
 inline constexpr double glow_inset = 2;  // the glows stand this much up and left of a button
 // Under the handle button, where the reroll button stands in the amulet and tome tabs.
 inline constexpr double reroll_x = 332, reroll_y = 310;
-// The CRAFT button, left on the row of the universal-damage button.
-inline constexpr double craft_button_x = 10, craft_button_y = 508;
+// The CRAFT button, between the two columns of counters, clear of every panel it opens.
+inline constexpr double craft_button_x = 88, craft_button_y = 62;
 }  // namespace place
 
 void register_craft(platform::World& world);

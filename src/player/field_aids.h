@@ -62,8 +62,8 @@ void register_field_aids(platform::World& world);
 std::vector<platform::Placement> field_aid_placements();
 
 namespace aid_place {
-// Under the trading switch in the top right corner, where the tutorial points to it.
-inline constexpr double town_x = 332, town_y = 128;
+// At the right, under the tutorial panel so it can be reached at the step that asks for it.
+inline constexpr double town_x = 332, town_y = 290;
 }  // namespace aid_place
 
 }  // namespace player

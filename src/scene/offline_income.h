@@ -55,7 +55,7 @@ std::string offline_amount_text(double amount);
 // Where the banner stands on the screen: under the view's middle, clear of the counters,
 // the tutorial panel and the skill buttons.
 namespace offline_place {
-inline constexpr double banner_x = 180, banner_y = 430;
+inline constexpr double banner_x = 180, banner_y = 418;
 inline constexpr double banner_scale = 2;
 }  // namespace offline_place
 
