@@ -36,9 +36,12 @@ const BlockingKinds& blocking_kinds(platform::World& world) {
 }
 
 // Entities put to sleep far from the player still block: a path must never cross them.
+// Marks add up in any order, so each kind is marked on its own, unsorted.
 void mark(platform::PathGrid& grid, platform::World& world,
           std::span<const platform::KindId> kinds) {
-    for (platform::Entity* e : world.all_named(kinds, true)) grid.mark_entity(*e);
+    for (const platform::KindId& k : kinds)
+        for (platform::Entity* e : world.all_named(platform::one_kind(k), true))
+            grid.mark_entity(*e);
 }
 
 }  // namespace
