@@ -27,7 +27,7 @@ struct Footing {
 // the world's entities change and once a frame; the version moves only when it differs.
 struct Ground {
     bool held = false;
-    KindId nodes[3]{}, others[3]{};
+    KindId nodes[3]{}, solids[2]{}, road{};  // solids: those that are not nodes
     uint64_t generation = UINT64_MAX, frame = UINT64_MAX;
     uint64_t version = 0;
     std::vector<Footing> seen, now;
@@ -36,12 +36,12 @@ struct Ground {
 };
 
 void hold_kinds(Ground& gr, platform::KindRegistry& kinds) {
-    const char* nodes[] = {"ore_1", "tree_1", "enemy"};
-    const char* others[] = {"wall", "stairs_down", "road_icon_marker"};
-    for (int i = 0; i < 3; ++i) {
-        gr.nodes[i] = kinds.hold(nodes[i]);
-        gr.others[i] = kinds.hold(others[i]);
-    }
+    gr.nodes[0] = kinds.hold("ore_1");
+    gr.nodes[1] = kinds.hold("tree_1");
+    gr.nodes[2] = kinds.hold("enemy");
+    gr.solids[0] = kinds.hold("wall");
+    gr.solids[1] = kinds.hold("stairs_down");
+    gr.road = kinds.hold("road_icon_marker");
     gr.held = true;
 }
 
@@ -52,10 +52,8 @@ void note(std::vector<Footing>& out, const platform::Entity& e) {
 
 void look_over(Ground& gr, const platform::World& w) {
     gr.now.clear();
-    for (const KindId* list : {gr.nodes, gr.others})
-        for (int i = 0; i < 3; ++i)
-            for (const platform::Entity* e : w.all_named(platform::one_kind(list[i])))
-                note(gr.now, *e);
+    for (KindId k : {gr.nodes[0], gr.nodes[1], gr.nodes[2], gr.solids[0], gr.solids[1], gr.road})
+        for (const platform::Entity* e : w.all_named(platform::one_kind(k))) note(gr.now, *e);
     w.each<house>([&](const house& e) { note(gr.now, e); });
     w.each<building>([&](const building& e) { note(gr.now, e); });
     if (gr.now == gr.seen) return;
@@ -81,7 +79,7 @@ const Ground& cells_of(const platform::World& w) {
     for (platform::Entity* e : w.all_named(std::span<const KindId>(gr.nodes)))
         add_covered_cells(gr.node_cells, *e);
     gr.solid_cells = gr.node_cells;
-    for (platform::Entity* e : w.all_named(std::span<const KindId>(gr.others, 2)))
+    for (platform::Entity* e : w.all_named(std::span<const KindId>(gr.solids)))
         add_covered_cells(gr.solid_cells, *e);
     return gr;
 }
