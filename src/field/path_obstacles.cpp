@@ -1,6 +1,8 @@
 #include "field/path_obstacles.h"
 
+#include <array>
 #include <memory>
+#include <span>
 
 #include "field/geometry.h"
 #include "platform/game.h"
@@ -13,10 +15,33 @@ struct SceneGrid {
     std::unique_ptr<platform::PathGrid> grid;
 };
 
+// The blocking kinds' ids, held once per game.
+struct BlockingKinds {
+    bool held = false;
+    std::array<platform::KindId, 12> always{};
+    std::array<platform::KindId, 3> placed{};  // the test ore and the shop furniture
+};
+
+const BlockingKinds& blocking_kinds(platform::World& world) {
+    auto& k = world.game().extension<BlockingKinds>();
+    if (k.held) return k;
+    const char* always[] = {"ore_1",       "tree_1",       "enemy",          "wall",
+                            "house",       "house_retire", "house_townhall", "house_shop",
+                            "house_shop2", "house_shop3",  "house_shop4",    "house_shop5"};
+    const char* placed[] = {"ore_2", "shopkeeper", "table"};
+    for (size_t i = 0; i < k.always.size(); ++i) k.always[i] = world.kinds().hold(always[i]);
+    for (size_t i = 0; i < k.placed.size(); ++i) k.placed[i] = world.kinds().hold(placed[i]);
+    k.held = true;
+    return k;
+}
+
 // Entities put to sleep far from the player still block: a path must never cross them.
+// Marks add up in any order, so each kind is marked on its own, unsorted.
 void mark(platform::PathGrid& grid, platform::World& world,
-          std::initializer_list<std::string_view> kinds) {
-    for (platform::Entity* e : world.all_named(kinds, true)) grid.mark_entity(*e);
+          std::span<const platform::KindId> kinds) {
+    for (const platform::KindId& k : kinds)
+        for (platform::Entity* e : world.all_named(platform::one_kind(k), true))
+            grid.mark_entity(*e);
 }
 
 }  // namespace
@@ -35,11 +60,10 @@ void rebuild_path_grid(platform::World& world, Obstacles which) {
     platform::PathGrid* grid = scene_grid(world);
     if (!grid) return;
     grid->clear();
-    mark(*grid, world,
-         {"ore_1", "tree_1", "enemy", "wall", "house", "house_retire", "house_townhall",
-          "house_shop", "house_shop2", "house_shop3", "house_shop4", "house_shop5"});
+    const BlockingKinds& k = blocking_kinds(world);
+    mark(*grid, world, k.always);
     // The test ore and the shop furniture block only the full rebuilds.
-    if (which == Obstacles::all) mark(*grid, world, {"ore_2", "shopkeeper", "table"});
+    if (which == Obstacles::all) mark(*grid, world, k.placed);
 }
 
 }  // namespace field

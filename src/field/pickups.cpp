@@ -28,6 +28,26 @@ bool owned(double level) {
     return level >= 1;
 }
 
+// The ids of what the pickups look for, held once per game.
+struct PickupKinds {
+    bool held = false;
+    platform::KindId portal{}, mines[12]{};  // mines[n]: entrance_mine_n, for n from 2 to 11
+    platform::KindId target_frame{}, player{}, wall{};
+};
+
+const PickupKinds& pickup_kinds(platform::World& world) {
+    auto& k = world.game().extension<PickupKinds>();
+    if (k.held) return k;
+    auto& kinds = world.kinds();
+    k.portal = kinds.hold("entrance_portal");
+    for (int n = 2; n <= 11; ++n) k.mines[n] = kinds.hold("entrance_mine_" + std::to_string(n));
+    k.target_frame = kinds.hold("ore_kehys");
+    k.player = kinds.hold("ukko");
+    k.wall = kinds.hold("wall");
+    k.held = true;
+    return k;
+}
+
 }  // namespace
 
 // ---- Strange minerals ------------------------------------------------------------------
@@ -43,17 +63,18 @@ void legacy2_floating::create() {
 }
 
 int legacy2_floating::spot() const {
-    auto in_column_of = [this](const std::string& kind) {
+    auto in_column_of = [this](platform::KindId kind) {
         platform::Entity* e = world().first_named(kind);
         return e && e->x == x;
     };
+    const PickupKinds& k = pickup_kinds(world());
     int id = 0;
     if (g().universe == 0) {
-        if (in_column_of("entrance_portal")) id = 1;
-        if (in_column_of("entrance_mine_11")) id = 11;
+        if (in_column_of(k.portal)) id = 1;
+        if (in_column_of(k.mines[11])) id = 11;
     } else if (g().universe == 1) {
         for (int n = 2; n <= 8; ++n)
-            if (in_column_of("entrance_mine_" + std::to_string(n))) id = n;
+            if (in_column_of(k.mines[n])) id = n;
     }
     return id;
 }
@@ -93,14 +114,15 @@ void legacy2_floating::draw(platform::Canvas& c) {
     c.sprite(d);
 
     // The player's own target copy knows only nodes; the mineral speaks for itself.
-    platform::Entity* target_frame = world().first_named("ore_kehys");
+    const PickupKinds& k = pickup_kinds(world());
+    platform::Entity* target_frame = world().first_named(k.target_frame);
     if (target_frame && bbox().contains(target_frame->x, target_frame->y)) s.target_selected = 1;
     if (tapped) {
         s.target_name = "strange mineral";
         s.hp_cur_enemy = 1;
         s.hp_max_enemy = 1;
     }
-    platform::Entity* player = world().first_named("ukko");
+    platform::Entity* player = world().first_named(k.player);
     if (player && player->bbox().contains(x + 16, y + 16)) collect();
 }
 
@@ -141,7 +163,7 @@ bool amber_kehys::searching() const {
 
 void amber_kehys::step() {
     depth = 1920 - y;
-    platform::Entity* player = world().first_named("ukko");
+    platform::Entity* player = world().first_named(pickup_kinds(world()).player);
     if (!searching() || !player) {
         timercur = 0;
         targetset = 0;
@@ -181,7 +203,8 @@ void amber_kehys::place_beside(const platform::Entity& player) {
     for (const auto& side : sides) {
         const double cx = corner(player.x + side[0]), cy = corner(player.y + side[1]);
         if (field::cell_taken(world(), field::CellKinds::nodes, cx, cy)) continue;
-        if (world().at_point_named({"wall"}, cx, cy)) continue;
+        if (world().at_point_named(platform::one_kind(pickup_kinds(world()).wall), cx, cy))
+            continue;
         x = cx;
         y = cy;
         return;

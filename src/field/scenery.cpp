@@ -11,12 +11,12 @@
 
 namespace {
 
-bool covered(const platform::Entity& e, bool roads_too) {
+bool covered(const platform::Entity& e, bool roads_too, platform::KindId road) {
     const auto& w = e.world();
     double px = e.x + 4, py = e.y + 4;
     if (field::cell_taken(w, field::CellKinds::solids, px, py)) return true;
     if (w.at_point_any<house, building>(px, py)) return true;
-    return roads_too && w.at_point_named({"road_icon_marker"}, px, py);
+    return roads_too && w.at_point_named(platform::one_kind(road), px, py);
 }
 
 const char* flower_picture(const platform::World& w) {
@@ -44,6 +44,7 @@ const Furniture* furniture(int scene) {
 }  // namespace
 
 void ground_cover::setup(const char* sprite, bool random_image) {
+    road_ = world().kinds().hold("road_icon_marker");
     sprite_index = game().sprites().find(sprite);
     image_xscale = image_yscale = 4;
     image_speed = 0;
@@ -52,7 +53,7 @@ void ground_cover::setup(const char* sprite, bool random_image) {
 }
 
 bool ground_cover::give_way(bool roads_too) {
-    if (!covered(*this, roads_too)) return false;
+    if (!covered(*this, roads_too, road_)) return false;
     destroy();
     return true;
 }
@@ -62,7 +63,13 @@ void ground_cover::step() {
         first_update_ = false;
         depth = field::row_depth(y) + 1;
     }
-    if (every_frame_) give_way(roads_);
+    if (!every_frame_) return;
+    const uint64_t ground = field::ground_version(world());
+    if (ground == looked_at_ && x == looked_x_ && y == looked_y_) return;
+    looked_at_ = ground;
+    looked_x_ = x;
+    looked_y_ = y;
+    give_way(roads_);
 }
 
 void flower::create() {

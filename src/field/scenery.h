@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/entity.h"
 #include "platform/world.h"
 
@@ -13,6 +15,12 @@ struct ground_cover : platform::Entity {
     bool every_frame_ = true;
     bool roads_ = true;
     bool first_update_ = true;
+
+  private:
+    // The ground as it stood when this last looked: while it holds, so does the answer.
+    uint64_t looked_at_ = UINT64_MAX;
+    double looked_x_ = 0, looked_y_ = 0;
+    platform::KindId road_{};
 };
 
 struct flower : ground_cover {

@@ -1,5 +1,7 @@
 #include "field/walls.h"
 
+#include <array>
+
 #include "field/geometry.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
@@ -49,8 +51,26 @@ const Gate kGates[] = {
     {"entrance_mine_11", 0, 96, legacy_key<item::shop2::dark_key>, 0, false},
 };
 
-bool beside(const platform::Entity& w, const Gate& gate) {
-    return w.world().at_point_named({gate.entrance}, w.x + gate.dx, w.y + gate.dy) != nullptr;
+// The gates' entrances' ids, held once per game, in the order of the gates.
+struct GateKinds {
+    bool held = false;
+    std::array<platform::KindId, std::size(kGates)> entrances{};
+};
+
+const GateKinds& gate_kinds(platform::World& world) {
+    auto& k = world.game().extension<GateKinds>();
+    if (k.held) return k;
+    for (size_t i = 0; i < k.entrances.size(); ++i)
+        k.entrances[i] = world.kinds().hold(kGates[i].entrance);
+    k.held = true;
+    return k;
+}
+
+bool beside(const platform::Entity& w, size_t gate) {
+    const Gate& g = kGates[gate];
+    const platform::KindId entrance = gate_kinds(w.world()).entrances[gate];
+    return w.world().at_point_named(platform::one_kind(entrance), w.x + g.dx, w.y + g.dy) !=
+           nullptr;
 }
 
 bool in_mine_or_forest(int scene) {
@@ -70,9 +90,9 @@ void wall::create() {
     depth = field::row_depth(y);
 
     const Gate* gate = nullptr;
-    for (const Gate& gt : kGates)
-        if (beside(*this, gt)) {
-            gate = &gt;
+    for (size_t i = 0; i < std::size(kGates); ++i)
+        if (beside(*this, i)) {
+            gate = &kGates[i];
             break;
         }
     if (gate) {
@@ -100,8 +120,8 @@ void wall::create() {
 }
 
 bool wall::gate_open() const {
-    for (const Gate& gt : kGates)
-        if (beside(*this, gt) && gt.open(g())) return true;
+    for (size_t i = 0; i < std::size(kGates); ++i)
+        if (beside(*this, i) && kGates[i].open(g())) return true;
     return false;
 }
 

@@ -9,12 +9,20 @@ KindRegistry::KindRegistry() {
 }
 
 KindId KindRegistry::intern(std::string_view name) {
+    if (auto u = unknown_.find(name); u != unknown_.end()) unknown_.erase(u);
     auto it = ids_.find(name);
     if (it != ids_.end()) return it->second;
     KindId id{uint32_t(kinds_.size())};
     kinds_.emplace_back().name = name;
     ids_.emplace(std::string(name), id);
-    if (auto u = unknown_.find(name); u != unknown_.end()) unknown_.erase(u);
+    return id;
+}
+
+KindId KindRegistry::hold(std::string_view name) {
+    auto it = ids_.find(name);
+    if (it != ids_.end()) return it->second;
+    KindId id = intern(name);
+    unknown_.emplace(name);
     return id;
 }
 

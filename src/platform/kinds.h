@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -67,6 +68,9 @@ class KindRegistry {
     KindId intern(std::string_view name);
     // The id of a name, or none when it was never registered, listed or interned.
     KindId id(std::string_view name) const;
+    // The id of a name that code keeps to ask for it every frame: given now if need be, like
+    // intern(), but a name neither registered nor listed is told as unknown, like id().
+    KindId hold(std::string_view name);
     const std::string& name(KindId id) const;
 
     // Something can be made under this name.
@@ -111,5 +115,10 @@ class KindRegistry {
     std::unordered_map<std::type_index, std::vector<KindId>> by_type_;
     mutable std::set<std::string, std::less<>> unknown_;
 };
+
+// One id as a list, for the queries that take several.
+inline std::span<const KindId> one_kind(const KindId& id) {
+    return {&id, 1};
+}
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "player/ukko.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "field/floor.h"
 #include "field/geometry.h"
@@ -32,6 +34,40 @@ bool owned(double level) {
 
 double corner(double v) {
     return field::kCell * std::floor(v / field::kCell);
+}
+
+// The ids of what the player's touches and feet are tested against, held once per game.
+struct TouchKinds {
+    bool held = false;
+    std::vector<platform::KindId> controls;
+    std::array<platform::KindId, 2> press_controls{};
+    std::array<platform::KindId, 3> blockers{};  // a release on these is no walk
+    std::array<platform::KindId, 4> nodes{};     // a release on these is no walk on the ground
+    std::array<platform::KindId, 4> targets{};   // what the target frame marks
+    std::array<platform::KindId, 1> mineral{}, stairs{};
+};
+
+template <size_t N>
+std::array<platform::KindId, N> hold_each(platform::KindRegistry& kinds,
+                                          const char* const (&names)[N]) {
+    std::array<platform::KindId, N> out{};
+    for (size_t i = 0; i < N; ++i) out[i] = kinds.hold(names[i]);
+    return out;
+}
+
+const TouchKinds& touch_kinds(const platform::World& w) {
+    auto& k = w.game().extension<TouchKinds>();
+    if (k.held) return k;
+    auto& kinds = w.game().world().kinds();
+    for (std::string_view c : player::control_kinds()) k.controls.push_back(kinds.hold(c));
+    k.press_controls = hold_each(kinds, {"tutorial_yes", "tutorial_no"});
+    k.blockers = hold_each(kinds, {"wall", "table", "shopkeeper"});
+    k.nodes = hold_each(kinds, {"ore_1", "ore_2", "tree_1", "enemy"});
+    k.targets = hold_each(kinds, {"ore_1", "enemy", "tree_1", "legacy2_floating"});
+    k.mineral = hold_each(kinds, {"legacy2_floating"});
+    k.stairs = hold_each(kinds, {"stairs_down"});
+    k.held = true;
+    return k;
 }
 
 }  // namespace
@@ -74,11 +110,11 @@ std::span<const std::string_view> control_kinds() {
 }
 
 bool over_control(const platform::World& w, double x, double y) {
-    return w.at_point_named(control_kinds(), x, y) != nullptr;
+    return w.at_point_named(touch_kinds(w).controls, x, y) != nullptr;
 }
 
 bool acts_on_press(const platform::World& w, double x, double y) {
-    return w.at_point_named({"tutorial_yes", "tutorial_no"}, x, y) != nullptr;
+    return w.at_point_named(touch_kinds(w).press_controls, x, y) != nullptr;
 }
 
 void register_player(platform::World& world) {
@@ -224,7 +260,7 @@ void ukko::field_tap(bool& tapped) {
     if (!released_ || touch_taken_) return;
     auto& w = world();
     if (player::over_control(w, px_, py_)) return;
-    if (w.at_point_named({"wall", "table", "shopkeeper"}, px_, py_)) return;
+    if (w.at_point_named(touch_kinds(w).blockers, px_, py_)) return;
     tapped = true;
     target_x = corner(px_);
     target_y = corner(py_);
@@ -280,7 +316,7 @@ bool ukko::walk_to(double gx, double gy, double speed, double max_length) {
 
 void ukko::ground_tap() {
     auto& w = world();
-    if (w.at_point_named({"ore_1", "ore_2", "tree_1", "enemy"}, px_, py_)) return;
+    if (w.at_point_named(touch_kinds(w).nodes, px_, py_)) return;
     path.stop();
     walk_to(corner(px_) + 16, corner(py_) + 16, g().mov_speed, kGroundTapLimit);
 }
@@ -329,11 +365,12 @@ void ukko::place_target_frame() {
     if (!frame) return;
     frame->x = player::kParkedX;
     frame->y = player::kParkedY;
-    if (w.at_point_named({"ore_1", "enemy", "tree_1", "legacy2_floating"}, target_x, target_y)) {
+    const TouchKinds& k = touch_kinds(w);
+    if (w.at_point_named(k.targets, target_x, target_y)) {
         frame->x = target_x;
         frame->y = target_y;
     }
-    if (w.at_point_named({"legacy2_floating"}, x, y)) {
+    if (w.at_point_named(k.mineral, x, y)) {
         frame->x = 600;
         frame->y = 1000;
     }
@@ -484,7 +521,7 @@ void ukko::take_stairs() {
     // The stand-in floor may put the stairs under the new start cell: one closing, one floor.
     if (changer.yy2 < 640) descended_ = false;
     if (descended_) return;
-    if (w.at_point_named({"stairs_down"}, x, y)) {
+    if (w.at_point_named(touch_kinds(w).stairs, x, y)) {
         if (changer.targetroom != w.scene_index()) changer.targetroom = w.scene_index();
         stairs_visited = 1;
     }

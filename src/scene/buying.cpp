@@ -14,8 +14,11 @@ bool pay_and_level_up(GameState& g, double& stock, double price, double& level, 
     return true;
 }
 
-BuyTouch buy_touch(const platform::World& world, GameState& g, const std::string& button,
-                   const HoldToBuy& rule, Repeat repeat, bool open) {
+namespace {
+
+template <class Button>
+BuyTouch touch_on(const platform::World& world, GameState& g, const Button& button,
+                  const HoldToBuy& rule, Repeat repeat, bool open) {
     if (pressed_over(world, button)) g.buycounter = 0;
     if (!open) return BuyTouch::none;
     // Counted before the press's own purchase, so the press frame never buys twice.
@@ -27,6 +30,18 @@ BuyTouch buy_touch(const platform::World& world, GameState& g, const std::string
     const bool once =
         rule.buys_on_press ? pressed_over(world, button) : released_over(world, button);
     return once ? BuyTouch::once : BuyTouch::none;
+}
+
+}  // namespace
+
+BuyTouch buy_touch(const platform::World& world, GameState& g, const std::string& button,
+                   const HoldToBuy& rule, Repeat repeat, bool open) {
+    return touch_on(world, g, button, rule, repeat, open);
+}
+
+BuyTouch buy_touch(const platform::World& world, GameState& g, platform::KindId button,
+                   const HoldToBuy& rule, Repeat repeat, bool open) {
+    return touch_on(world, g, button, rule, repeat, open);
 }
 
 }  // namespace scene

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct GameState;
 namespace platform {
 class World;
-}
+enum class KindId : uint32_t;
+}  // namespace platform
 
 // Buying levels: the one way a purchase pays and levels up, and the hold-to-buy rule that
 // every buy button shares through `buycounter`.
@@ -39,6 +41,9 @@ enum class BuyTouch { none, once, repeated };
 // the touch is held over it, the press frame among them, counts one. At most one purchase
 // comes of a frame, and the caller makes it if the stock covers the price.
 BuyTouch buy_touch(const platform::World& world, GameState& g, const std::string& button,
+                   const HoldToBuy& rule, Repeat repeat = Repeat::yes, bool open = true);
+// The same for a button held as an id, for what asks every frame.
+BuyTouch buy_touch(const platform::World& world, GameState& g, platform::KindId button,
                    const HoldToBuy& rule, Repeat repeat = Repeat::yes, bool open = true);
 
 }  // namespace scene

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/game.h"
 #include "platform/world.h"
 #include "scene/prices.h"
 #include "state/game_state.h"
@@ -191,8 +192,28 @@ void hits_and_damage(GameState& g) {
     g.damage_attack = (g.ukko_damage_effect_leather + uni) / r;
 }
 
-void show_named(platform::World& world, const char* kind, bool shown) {
-    for (platform::Entity* e : world.all_named({kind})) e->visible = shown;
+void show_named(platform::World& world, platform::KindId kind, bool shown) {
+    for (platform::Entity* e : world.all_named(platform::one_kind(kind))) e->visible = shown;
+}
+
+// The glows' ids, held once per game.
+struct GlowKinds {
+    bool held = false;
+    platform::KindId mining{}, lumber{}, attack{}, head{}, wood{}, handle{};
+};
+
+const GlowKinds& glow_kinds(platform::World& world) {
+    auto& k = world.game().extension<GlowKinds>();
+    if (k.held) return k;
+    auto& kinds = world.kinds();
+    k.mining = kinds.hold("upg_power_mining_possible");
+    k.lumber = kinds.hold("upg_power_lumber_possible");
+    k.attack = kinds.hold("upg_power_attack_possible");
+    k.head = kinds.hold("craft_possible_3");
+    k.wood = kinds.hold("craft_possible_1");
+    k.handle = kinds.hold("craft_possible_2");
+    k.held = true;
+    return k;
 }
 
 }  // namespace
@@ -214,9 +235,10 @@ void derive_values(GameState& g, int scene) {
 }
 
 void set_glows(platform::World& world, const GameState& g) {
-    show_named(world, "upg_power_mining_possible", g.money >= g.power_cost_dig);
-    show_named(world, "upg_power_lumber_possible", g.money >= g.power_cost_lumber);
-    show_named(world, "upg_power_attack_possible", g.money >= g.power_cost_attack);
+    const GlowKinds& k = glow_kinds(world);
+    show_named(world, k.mining, g.money >= g.power_cost_dig);
+    show_named(world, k.lumber, g.money >= g.power_cost_lumber);
+    show_named(world, k.attack, g.money >= g.power_cost_attack);
 
     bool head = false, wood = false, handle = false;
     switch (state::entry_number(g.craft_menu_selected, 1, 6).value_or(0)) {
@@ -241,9 +263,9 @@ void set_glows(platform::World& world, const GameState& g) {
         default:
             break;
     }
-    show_named(world, "craft_possible_3", head);
-    show_named(world, "craft_possible_1", wood);
-    show_named(world, "craft_possible_2", handle);
+    show_named(world, k.head, head);
+    show_named(world, k.wood, wood);
+    show_named(world, k.handle, handle);
 }
 
 void derive_last_values(GameState& g) {

@@ -1,9 +1,11 @@
 #include "scene/entrance_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/game.h"
 #include "platform/world.h"
 #include "scene/hud.h"
 #include "state/scene_ids.h"
@@ -84,9 +86,27 @@ void draw_label(platform::Canvas& c, const Label& l, double w, double scale, dou
     platform::draw_text_outlined(c, t);
 }
 
+// The labelled entrances' ids, held once per game; the hub's in the order of their table.
+struct LabelKinds {
+    bool held = false;
+    std::array<platform::KindId, std::size(kHubLabels)> hub{};
+    platform::KindId exit{}, player{};
+};
+
+const LabelKinds& label_kinds(const platform::World& world) {
+    auto& k = world.game().extension<LabelKinds>();
+    if (k.held) return k;
+    auto& kinds = world.game().world().kinds();
+    for (size_t i = 0; i < k.hub.size(); ++i) k.hub[i] = kinds.hold(kHubLabels[i].kind);
+    k.exit = kinds.hold(kExitLabel.kind);
+    k.player = kinds.hold("ukko");
+    k.held = true;
+    return k;
+}
+
 void run_label(const platform::World& world, const platform::Entity& player, const Label& l,
-               LabelScales& scales, platform::Canvas& c) {
-    const platform::Entity* e = world.first_named(l.kind);
+               platform::KindId kind, LabelScales& scales, platform::Canvas& c) {
+    const platform::Entity* e = world.first_named(kind);
     if (!e) return;
     double& scale = scales.*l.scale;
     step_label_scale(scale, std::hypot(player.x - e->x, player.y - e->y));
@@ -118,13 +138,15 @@ void step_label_scale(double& scale, double distance) {
 }
 
 void draw_entrance_labels(const platform::World& world, LabelScales& scales, platform::Canvas& c) {
-    const platform::Entity* player = world.first_named("ukko");
+    const LabelKinds& k = label_kinds(world);
+    const platform::Entity* player = world.first_named(k.player);
     if (!player) return;
     const int scene = world.scene_index();
     if (scene == scenes::rm_main) {
-        for (const Label& l : kHubLabels) run_label(world, *player, l, scales, c);
+        for (size_t i = 0; i < k.hub.size(); ++i)
+            run_label(world, *player, kHubLabels[i], k.hub[i], scales, c);
     } else if (has_exit_label(scene)) {
-        run_label(world, *player, kExitLabel, scales, c);
+        run_label(world, *player, kExitLabel, k.exit, scales, c);
     }
 }
 

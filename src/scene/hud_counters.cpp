@@ -1,6 +1,7 @@
 #include "scene/hud_counters.h"
 
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -55,6 +56,25 @@ bool can_be_strange(int scene) {
     return scenes::is_mine(scene) || (scene >= scenes::rm_forest1 && scene <= scenes::forest(5));
 }
 
+// The icons' ids, held once per game; the currencies' in the order of their table.
+struct CounterKinds {
+    bool held = false;
+    std::vector<platform::KindId> currencies;
+    platform::KindId legacy2{}, armor{}, enchant{};
+};
+
+const CounterKinds& counter_kinds(const platform::World& world) {
+    auto& k = world.game().extension<CounterKinds>();
+    if (k.held) return k;
+    auto& kinds = world.game().world().kinds();
+    for (const CurrencyIconDef& d : currency_icons()) k.currencies.push_back(kinds.hold(d.kind));
+    k.legacy2 = kinds.hold("legacy2_icon");
+    k.armor = kinds.hold("upg_power_armor");
+    k.enchant = kinds.hold("enchant_icon");
+    k.held = true;
+    return k;
+}
+
 void beside(platform::Canvas& c, const platform::Entity* icon, std::string text) {
     if (icon)
         outlined(c, icon->x + 15, icon->y - 9, std::move(text), HAlign::left, kTitleWhite,
@@ -62,12 +82,15 @@ void beside(platform::Canvas& c, const platform::Entity* icon, std::string text)
 }
 
 void currency_counters(const platform::World& world, const GameState& g, platform::Canvas& c) {
-    for (const CurrencyIconDef& k : currency_icons()) {
+    const CounterKinds& ids = counter_kinds(world);
+    const auto icons = currency_icons();
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const CurrencyIconDef& k = icons[i];
         if (k.count == &GameState::draw_enchants && !(g.enchants > 0)) continue;
-        beside(c, world.first_named(k.kind), g.*k.count);
+        beside(c, world.first_named(ids.currencies[i]), g.*k.count);
     }
     if (g.legacy2 > 0)
-        beside(c, world.first_named("legacy2_icon"), fmt::format("{:.0f}", std::floor(g.legacy2)));
+        beside(c, world.first_named(ids.legacy2), fmt::format("{:.0f}", std::floor(g.legacy2)));
 }
 
 void loyalty_line(const platform::World& world, const GameState& g, platform::Canvas& c) {
@@ -88,7 +111,7 @@ void title(platform::World& world, const GameState& g, platform::Canvas& c) {
 
 // The caption never changes: the live armor and hit points are on the screen-space bars.
 void armor_caption(const platform::World& world, platform::Canvas& c) {
-    const platform::Entity* icon = world.first_named("upg_power_armor");
+    const platform::Entity* icon = world.first_named(counter_kinds(world).armor);
     if (!icon) return;
     const char* lines[] = {"Miner's Shirt", "Lvl 1 (Common)", "Armor 0", "Hit points 0"};
     for (int i = 0; i < 4; ++i) {
@@ -129,8 +152,9 @@ Title scene_title(const GameState& g, int scene, int hour, int minute) {
 }
 
 void show_gem_icon(const platform::World& world, const GameState& g) {
-    show_every(world, "enchant_icon", false);
-    if (g.enchants > 0) show_every(world, "enchant_icon", true);
+    const platform::KindId icon = counter_kinds(world).enchant;
+    show_every(world, icon, false);
+    if (g.enchants > 0) show_every(world, icon, true);
 }
 
 void draw_hud_texts(platform::World& world, GameState& g, platform::Canvas& c) {

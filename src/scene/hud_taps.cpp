@@ -1,5 +1,8 @@
 #include "scene/hud_taps.h"
 
+#include <array>
+
+#include "platform/game.h"
 #include "scene/buying.h"
 #include "scene/hud_input.h"
 #include "scene/prices.h"
@@ -39,6 +42,28 @@ void toggle(double& flag) {
     flag = flag == 1 ? 0 : 1;
 }
 
+// The buttons' ids, held once per game.
+struct TapKinds {
+    bool held = false;
+    platform::KindId craft{}, trade{}, options{}, pet{};
+    std::array<platform::KindId, std::size(kSkills)> skills{};
+    std::array<platform::KindId, std::size(kTabs)> tabs{};
+};
+
+const TapKinds& tap_ids(const platform::World& world) {
+    auto& k = world.game().extension<TapKinds>();
+    if (k.held) return k;
+    auto& kinds = world.game().world().kinds();
+    k.craft = kinds.hold(kCraftButton);
+    k.trade = kinds.hold(kTradeButton);
+    k.options = kinds.hold(kOptionsButton);
+    k.pet = kinds.hold(kPetButton);
+    for (size_t i = 0; i < k.skills.size(); ++i) k.skills[i] = kinds.hold(kSkills[i].button);
+    for (size_t i = 0; i < k.tabs.size(); ++i) k.tabs[i] = kinds.hold(kTabs[i].button);
+    k.held = true;
+    return k;
+}
+
 }  // namespace
 
 std::vector<std::string_view> tap_kinds() {
@@ -50,30 +75,36 @@ std::vector<std::string_view> tap_kinds() {
 
 void skill_taps(const platform::World& world, GameState& g) {
     // One level whatever multibuy says; the prices follow the levels every frame.
-    for (const Skill& s : kSkills)
-        if (released_over(world, s.button)) pay_and_level_up(g, g.money, g.*s.cost, g.*s.level, 1);
+    const TapKinds& k = tap_ids(world);
+    for (size_t i = 0; i < std::size(kSkills); ++i) {
+        const Skill& s = kSkills[i];
+        if (released_over(world, k.skills[i]))
+            pay_and_level_up(g, g.money, g.*s.cost, g.*s.level, 1);
+    }
 }
 
 void panel_taps(const platform::World& world, GameState& g) {
-    if (released_over(world, kCraftButton)) {
+    const TapKinds& k = tap_ids(world);
+    if (released_over(world, k.craft)) {
         price_all(g);
         toggle(g.craft_menu_open);
     }
-    for (const Tab& t : kTabs) {
+    for (size_t i = 0; i < std::size(kTabs); ++i) {
+        const Tab& t = kTabs[i];
         // The tome tab waits for the first tome slot.
         if (t.selects == 6 && g.tome_slots < 1) continue;
-        if (released_over(world, t.button)) g.craft_menu_selected = t.selects;
+        if (released_over(world, k.tabs[i])) g.craft_menu_selected = t.selects;
     }
-    if (released_over(world, kTradeButton)) {
+    if (released_over(world, k.trade)) {
         price_all(g);
         toggle(g.trade_menu_open);
     }
     if (g.daily_menu_open != 0) return;
-    if (released_over(world, kOptionsButton)) {
+    if (released_over(world, k.options)) {
         toggle(g.options_menu_open);
         g.pet_menu_open = 0;
     }
-    if (released_over(world, kPetButton)) {
+    if (released_over(world, k.pet)) {
         toggle(g.pet_menu_open);
         g.options_menu_open = 0;
     }

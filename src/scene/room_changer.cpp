@@ -115,9 +115,19 @@ void change_scene_to(platform::World& world, int index) {
     scene_changer(world).targetroom = index;
 }
 
+namespace {
+
+// The player's id, held once per game.
+struct PlayerKind {
+    platform::KindId id{};
+};
+
+}  // namespace
+
 platform::Entity* player(platform::World& world) {
-    auto found = world.all_named({"ukko"});
-    return found.empty() ? nullptr : found.front();
+    auto& k = world.game().extension<PlayerKind>();
+    if (k.id == platform::KindId::none) k.id = world.kinds().hold("ukko");
+    return world.first_named(k.id);
 }
 
 }  // namespace scene

@@ -1,5 +1,6 @@
 #include "scene/trading.h"
 
+#include <array>
 #include <cmath>
 
 #include "field/particles.h"
@@ -71,15 +72,38 @@ void buy_level(platform::World& world, GameState& g, const Trade& t, int puffs_l
     field::puffs<dust_2>(world, n, in.x, in.y, -1000);
 }
 
+// The trading controls' ids, held once per game; the trades' in the order of their table.
+struct TradeKinds {
+    bool held = false;
+    std::array<platform::KindId, std::size(kTrades)> buttons{}, glows{};
+    platform::KindId sell_all{};
+};
+
+const TradeKinds& trade_kinds(const platform::World& world) {
+    auto& k = world.game().extension<TradeKinds>();
+    if (k.held) return k;
+    auto& kinds = world.game().world().kinds();
+    for (size_t i = 0; i < std::size(kTrades); ++i) {
+        k.buttons[i] = kinds.hold(kTrades[i].button);
+        k.glows[i] = kinds.hold(kTrades[i].glow);
+    }
+    k.sell_all = kinds.hold("sell_all");
+    k.held = true;
+    return k;
+}
+
 void glows(const platform::World& world, const GameState& g) {
-    for (const Trade& t : kTrades)
-        show_every(world, t.glow, g.trade_menu_open == 1 && affordable(g, t));
+    const TradeKinds& k = trade_kinds(world);
+    for (size_t i = 0; i < std::size(kTrades); ++i)
+        show_every(world, k.glows[i], g.trade_menu_open == 1 && affordable(g, kTrades[i]));
 }
 
 void purchases(platform::World& world, GameState& g) {
-    for (const Trade& t : kTrades) {
-        const BuyTouch touch =
-            buy_touch(world, g, t.button, kSellLevelButtons, Repeat::yes, g.trade_menu_open == 1);
+    const TradeKinds& k = trade_kinds(world);
+    for (size_t i = 0; i < std::size(kTrades); ++i) {
+        const Trade& t = kTrades[i];
+        const BuyTouch touch = buy_touch(world, g, k.buttons[i], kSellLevelButtons, Repeat::yes,
+                                         g.trade_menu_open == 1);
         if (touch != BuyTouch::none) buy_level(world, g, t, touch == BuyTouch::repeated ? 2 : 5);
     }
 }
@@ -90,7 +114,7 @@ void periods(GameState& g) {
 }
 
 void sell_all_switch(const platform::World& world, GameState& g) {
-    if (released_over(world, "sell_all")) g.auto_sell = g.auto_sell == 0 ? 1 : 0;
+    if (released_over(world, trade_kinds(world).sell_all)) g.auto_sell = g.auto_sell == 0 ? 1 : 0;
 }
 
 void sales(GameState& g) {

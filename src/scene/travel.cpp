@@ -1,5 +1,7 @@
 #include "scene/travel.h"
 
+#include <vector>
+
 #include "field/exits.h"
 #include "platform/game.h"
 #include "platform/services.h"
@@ -25,17 +27,38 @@ Flag building_flag(int scene) {
     return nullptr;
 }
 
-bool standing_on(const platform::World& world, const platform::Entity* who, const char* kind) {
-    return who && world.at_point_named({kind}, who->x, who->y);
+// The entrances' ids, held once per game, in the order of their table.
+struct DoorKinds {
+    std::vector<platform::KindId> entrances;
+    platform::KindId exit{};
+};
+
+const DoorKinds& door_kinds(platform::World& world) {
+    auto& k = world.game().extension<DoorKinds>();
+    if (!k.entrances.empty()) return k;
+    auto& kinds = world.kinds();
+    for (const field::EntranceDef& e : field::entrances())
+        k.entrances.push_back(kinds.hold(e.kind));
+    k.exit = kinds.hold("entrance_exit_shops");
+    return k;
+}
+
+const platform::Entity* standing_on(const platform::World& world, const platform::Entity* who,
+                                    platform::KindId kind) {
+    return who ? world.at_point_named(platform::one_kind(kind), who->x, who->y) : nullptr;
 }
 
 void entrances(platform::World& world, GameState& g, const platform::Entity* who) {
-    for (const field::EntranceDef& e : field::entrances()) {
-        if (e.target < 0 || !e.on_foot || !standing_on(world, who, e.kind)) continue;
+    const auto defs = field::entrances();
+    const DoorKinds& k = door_kinds(world);
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const field::EntranceDef& e = defs[i];
+        if (e.target < 0 || !e.on_foot) continue;
+        const platform::Entity* door = standing_on(world, who, k.entrances[i]);
+        if (!door) continue;
         change_scene_to(world, e.target);
         if (std::string_view(e.kind) == "entrance_DAILY") g.DAILY_mine_open = 0;
         if (e.building) {
-            const platform::Entity* door = world.at_point_named({e.kind}, who->x, who->y);
             g.roomprevx = door->x;
             g.roomprevy = door->y + 32;
             g.*e.building = 1;
@@ -47,7 +70,7 @@ void building_exit(platform::World& world, GameState& g, const platform::Entity*
     const int scene = world.scene_index();
     const Flag flag = building_flag(scene);
     if (!flag) return;
-    if (!standing_on(world, who, "entrance_exit_shops") && !world.input().back) return;
+    if (!standing_on(world, who, door_kinds(world).exit) && !world.input().back) return;
     g.movetooldroom = 1;
     g.*flag = 0;
     change_scene_to(world, scenes::rm_main);

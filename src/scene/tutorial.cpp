@@ -119,6 +119,21 @@ void sparkle_on_placed(platform::World& world, const char* kind, int count, int 
     sparkles(world, count, cam.x + e->xstart, cam.y + e->ystart, spread, e->depth);
 }
 
+// The panel's buttons' ids, held once per game.
+struct ButtonKinds {
+    platform::KindId yes{}, no{};
+};
+
+const ButtonKinds& button_kinds(const platform::World& world) {
+    auto& k = world.game().extension<ButtonKinds>();
+    if (k.yes == platform::KindId::none) {
+        auto& kinds = world.game().world().kinds();
+        k.yes = kinds.hold("tutorial_yes");
+        k.no = kinds.hold("tutorial_no");
+    }
+    return k;
+}
+
 // Tool effects hold their start-up values until the scene's first price run, enough with
 // universal damage for step 2; a game loaded at step 2 must not pass it on those.
 bool prices_settled(const platform::World& world) {
@@ -180,8 +195,9 @@ void tutorial_tausta::step() {
     GameState& s = g();
     const platform::World& w = world();
     double& level = s.tutorial_level;
-    if (scene::pressed_over(w, "tutorial_no")) level = s.tutorial_level_max;
-    const bool next = scene::pressed_over(w, "tutorial_yes");
+    const ButtonKinds& buttons = button_kinds(w);
+    if (scene::pressed_over(w, buttons.no)) level = s.tutorial_level_max;
+    const bool next = scene::pressed_over(w, buttons.yes);
     // Each test sees the step the ones before it left, so held conditions pass several steps.
     bool previous_passed = false;
     for (int i = 0; i <= kLastStep; ++i) {
