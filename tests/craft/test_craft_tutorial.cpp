@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
+#include "support/walking.h"
 
 namespace {
 
@@ -46,30 +47,8 @@ struct Player {
 };
 
 bool walk_onto(Player& r, const platform::Entity& entrance, int scene) {
-    const platform::Box b = entrance.bbox();
-    const double gx = b.x + b.w / 2, gy = b.y + b.h / 2;
-    const double turns[] = {0, 0.6, -0.6, 1.2, -1.2, 1.8, -1.8};
-    int stuck = 0;
-    for (int tries = 0; tries < 200 && !r.in(scene); ++tries) {
-        const ukko* p = r.h.first<ukko>();
-        if (!p) return false;
-        const double px = p->x, py = p->y;
-        const double a = std::atan2(gy - py, gx - px) + turns[stuck % 7];
-        const double reach = stuck ? 140 : std::min(140.0, std::hypot(gx - px, gy - py));
-        r.tap_towards(px + reach * std::cos(a), py + reach * std::sin(a));
-        for (int i = 0; i < 30 && !r.in(scene); ++i) r.h.run(1);
-        if (r.in(scene)) break;
-        if (!r.in(scenes::rm_main)) {
-            while (r.h.first<room_changer>()->targetroom != 0) r.h.run(1);
-            r.h.back();
-            for (int i = 0; i < 40 && !r.in(scenes::rm_main); ++i) r.h.run(1);
-            stuck += 1;
-            continue;
-        }
-        const ukko* q = r.h.first<ukko>();
-        stuck = q && std::hypot(q->x - px, q->y - py) < 8 ? stuck + 1 : 0;
-    }
-    return r.in(scene);
+    return testing_support::walk_onto(r.h, entrance, scene,
+                                      [&r](double x, double y) { r.tap_towards(x, y); });
 }
 
 // Taps the nearest ore within reach of the taps until the stock holds enough.
