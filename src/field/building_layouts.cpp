@@ -1,5 +1,6 @@
 #include "field/building_layouts.h"
 
+#include "shops/shops_setup.h"
 #include "state/scene_ids.h"
 
 namespace field {
@@ -36,6 +37,7 @@ std::vector<platform::Placement> building_placements(int scene) {
     // The lab keeps a specimen tree by the door.
     if (scene == scenes::rm_shop4) room.push_back(at("tree_1", 64, 448));
     room.push_back(at("ukko", 176, 464));
+    for (platform::Placement& p : shops::shop_scene_placements(scene)) room.push_back(std::move(p));
     return room;
 }
 

@@ -17,6 +17,7 @@
 #include "player/ukko.h"
 #include "scene/play_scenes.h"
 #include "scene/unbuilt_kinds.h"
+#include "shops/shops_setup.h"
 #include "state/agreement.h"
 #include "state/credits.h"
 #include "state/game_state.h"
@@ -45,6 +46,7 @@ void register_scenes(platform::World& world) {
     field::register_scenery(world);
     field::register_floor(world);
     scene::register_play_scenes(world);
+    shops::register_shops(world);
 }
 
 }  // namespace

@@ -1,0 +1,452 @@
+#include "shops/shop_pattern.h"
+
+#include <algorithm>
+
+#include "field/particles.h"
+#include "platform/game.h"
+#include "scene/outlined.h"
+#include "state/display_strings.h"
+#include "state/game_state.h"
+
+namespace shops {
+
+namespace {
+
+using platform::HAlign;
+using scene::outlined;
+
+constexpr double kPanelDepth = -25, kRiderDepth = -26, kTopDepth = -27;
+const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
+constexpr double kCaptionDx = 167, kCaptionDy = -2;
+constexpr double kInfoDx = 168;
+constexpr int kSilver = 12632256, kOrange = 4235519, kGreen = 65280;
+constexpr double kHidden = -2000;
+constexpr double kIconPulse = 1.2, kIconSettle = 0.1;
+constexpr int kArrowEvery = 30;
+constexpr double kButtonPulse = 1.1, kButtonSettle = 0.1, kButtonGrowth = 0.6;
+constexpr double kCoinScale = 2;
+constexpr double kFrameSpeed = 0.4, kMarkerSpeed = 2;
+
+bool released_on(const platform::Entity& e) {
+    const auto& in = e.world().input();
+    return in.released && e.bbox().contains(in.x, in.y);
+}
+
+// The shop panels there are; a scene holds one of them at most.
+constexpr std::string_view kPanels[] = {"shop_tausta_1", "shop_tausta_2", "shop_tausta_3",
+                                        "shop_tausta_4"};
+
+}  // namespace
+
+double level_of(const GameState& g, int shop, int entry) {
+    switch (shop) {
+        case 1:
+            return g.shop1_item_level_[entry];
+        case 2:
+            return g.shop2_item_level_[entry];
+        case 3:
+            return g.shop3_item_level_[entry];
+        case 4:
+            return g.shop4_item_level_[entry];
+        default:
+            return 0;
+    }
+}
+
+double& level_ref(GameState& g, int shop, int entry) {
+    switch (shop) {
+        case 1:
+            return g.shop1_item_level_[entry];
+        case 2:
+            return g.shop2_item_level_[entry];
+        case 3:
+            return g.shop3_item_level_[entry];
+        default:
+            return g.shop4_item_level_[shop == 4 ? entry : -1];
+    }
+}
+
+double cap_of(const GameState& g, int shop, int entry) {
+    switch (shop) {
+        case 1:
+            return g.shop1_item_levelmax_[entry];
+        case 2:
+            return g.shop2_item_levelmax_[entry];
+        case 3:
+            return g.shop3_item_levelmax_[entry];
+        case 4:
+            return g.shop4_item_levelmax_[entry];
+        default:
+            return 0;
+    }
+}
+
+bool at_cap(const GameState& g, int shop, int entry) {
+    return level_of(g, shop, entry) >= cap_of(g, shop, entry);
+}
+
+std::vector<StatusLine> owned_line(const GameState& g, int shop, const ShopEntry& e) {
+    const double dy = e.desc_2.empty() ? info_dy::desc_2 : info_dy::story_1;
+    if (at_cap(g, shop, e.number)) return {{"owned", kGreen, dy}};
+    return {{"Unowned", kOrange, dy}};
+}
+
+std::string shop_price_text(double price) {
+    return state::shorten_number(price, state::kShopSuffixRows).value_or(state::number_text(price));
+}
+
+// ---- The panel --------------------------------------------------------------------------
+
+void ShopPanel::setup_shop(const ShopDef& d) {
+    def_ = &d;
+    setup_panel("spr_shop_tausta", kPanelDepth, kSlide);
+    g().*d.flag = 1;
+    page = 1;
+    pagemax = int(d.pages.size());
+    popin.restart();
+    item_selected = d.pages.empty() || d.pages[0].empty() ? 0 : d.pages[0][0];
+    items = d.entries();
+}
+
+bool ShopPanel::open() const {
+    return def_ && g().*def_->flag == 1;
+}
+
+const ShopEntry* ShopPanel::entry(int number) const {
+    for (const ShopEntry& e : items)
+        if (e.number == number) return &e;
+    return nullptr;
+}
+
+double ShopPanel::item_cost(int number) const {
+    const ShopEntry* e = entry(number);
+    return e ? e->cost : 0;
+}
+
+ShopIcon* ShopPanel::icon(int number) const {
+    ShopIcon* found = nullptr;
+    world().each<ShopIcon>([&](ShopIcon& i) {
+        if (!found && i.row && i.row->shop == def_->shop && i.row->entry == number) found = &i;
+    });
+    return found;
+}
+
+int ShopPanel::page_of(int slot) const {
+    for (std::size_t p = 0; p < def_->pages.size(); ++p)
+        for (int s : def_->pages[p])
+            if (s == slot) return int(p) + 1;
+    return 0;
+}
+
+void ShopPanel::draw(platform::Canvas& c) {
+    if (!def_) return;
+    rewrite();
+    PanelBase::draw(c);
+    outlined(c, x + kCaptionDx, y + kCaptionDy,
+             "Page " + std::to_string(page) + "/" + std::to_string(pagemax), HAlign::center);
+    turn_page();
+    pin_icons();
+    pop_in();
+    draw_info(c);
+    select_by_tap();
+    move_frame();
+}
+
+void ShopPanel::turn_page() {
+    const platform::Entity* left = world().first<shop_arrow_left>();
+    const platform::Entity* right = world().first<shop_arrow_right>();
+    const bool back = left && released_on(*left);
+    const bool on = right && released_on(*right);
+    if (!back && !on) return;
+    switch (def_->arrows) {
+        case ArrowRule::none:
+            return;
+        case ArrowRule::other_page:
+            page = page == 1 ? 2 : 1;
+            break;
+        case ArrowRule::step_and_wrap:
+            // Both arrows under one release: the left one's rule is read first.
+            page = back ? (page == 1 ? pagemax : page - 1) : (page == pagemax ? 1 : page + 1);
+            break;
+    }
+    popin.restart();
+    item_selected = def_->pages[std::size_t(page - 1)].front();
+}
+
+void ShopPanel::pin_icons() {
+    world().each<ShopIcon>([&](ShopIcon& i) {
+        if (!i.row || i.row->shop != def_->shop) return;
+        i.x = x + i.placed_x - placed_x;
+        i.y = y + i.placed_y - placed_y;
+    });
+}
+
+void ShopPanel::pop_in() {
+    const ShopIcon* first = icon(def_->pages.front().front());
+    const double target = first ? first->placed_scale : 1;
+    const std::vector<int>& shown = def_->pages[std::size_t(page - 1)];
+    world().each<ShopIcon>([&](ShopIcon& i) {
+        if (i.row && i.row->shop == def_->shop && page_of(i.row->entry) != page) PopIn::collapse(i);
+    });
+    if (popin.tick())
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            if (ShopIcon* i = icon(shown[k])) popin.grow(*i, int(k) + 1, target);
+    for (int slot : shown)
+        if (ShopIcon* i = icon(slot)) i->visible = true;
+}
+
+void ShopPanel::draw_info(platform::Canvas& c) {
+    const ShopEntry* e = entry(item_selected);
+    static const ShopEntry kNone{0, "", "", "", "", "", 0};
+    const ShopEntry& s = e ? *e : kNone;
+    item_name = s.name;
+    item_desc_line_1 = s.desc_1;
+    item_desc_line_2 = s.desc_2;
+    item_story_line_1 = s.story_1;
+    item_story_line_2 = s.story_2;
+    const ShopIcon* anchor = icon(def_->anchor);
+    const double top = anchor ? anchor->y : y;
+    const double cx = x + kInfoDx;
+    const auto line = [&](double dy, const std::string& text, int colour,
+                          platform::FontId font = platform::FontId::fnt_small) {
+        outlined(c, cx, top + dy, text, HAlign::center, colour, font);
+    };
+    line(info_dy::name, item_name, platform::c_white, platform::FontId::fnt_main);
+    line(info_dy::desc_1, item_desc_line_1, platform::c_white);
+    line(info_dy::desc_2, item_desc_line_2, platform::c_white);
+    line(info_dy::story_1, item_story_line_1, kSilver);
+    line(info_dy::story_2, item_story_line_2, kSilver);
+    if (e)
+        for (const StatusLine& l : def_->status(g(), *e)) line(l.dy, l.text, l.colour);
+}
+
+void ShopPanel::select_by_tap() {
+    for (int slot : def_->pages[std::size_t(page - 1)])
+        if (const ShopIcon* i = icon(slot); i && released_on(*i)) item_selected = slot;
+}
+
+void ShopPanel::move_frame() {
+    platform::Entity* frame = world().first<shop_kehys>();
+    const ShopIcon* pick = icon(item_selected);
+    if (!frame || !pick) return;
+    frame->x = pick->x;
+    frame->y = pick->y;
+}
+
+ShopPanel* shop_panel(const platform::World& world) {
+    for (std::string_view k : kPanels)
+        if (platform::Entity* e = world.first_named(k)) return dynamic_cast<ShopPanel*>(e);
+    return nullptr;
+}
+
+// ---- Riders: icons and arrows -----------------------------------------------------------
+
+void ShopRider::setup_rider(const char* sprite, double d, double speed) {
+    placed_yscale = image_yscale;
+    setup(sprite, d, speed);
+    follow();
+}
+
+bool ShopRider::follow() {
+    const ShopPanel* panel = shop_panel(world());
+    if (!panel) return false;
+    ride(*panel);
+    return true;
+}
+
+void ShopIcon::create() {
+    setup_rider("spr_shop_item", kRiderDepth, 0);
+    if (!row) return;
+    picture_ = game().sprites().find(picture_sheet(row->shop));
+    check_ = game().sprites().find("spr_shop_check");
+}
+
+void ShopIcon::draw(platform::Canvas& c) {
+    draw_self(c);
+    if (released_on(*this)) {
+        image_xscale *= kIconPulse;
+        image_yscale *= kIconPulse;
+    }
+    // No clamp: the scale stops at the first step not above the placed one.
+    if (image_xscale > placed_scale) image_xscale -= kIconSettle;
+    if (image_yscale > placed_yscale) image_yscale -= kIconSettle;
+    if (!row) return;
+    draw_sprite(c, picture_, row->picture, x, y);
+    // Only one-time items carry the mark: what can be bought again never shows it.
+    const GameState& s = g();
+    if (cap_of(s, row->shop, row->entry) == 1 && at_cap(s, row->shop, row->entry))
+        draw_sprite(c, check_, 0, x, y);
+}
+
+void ShopArrow::setup_arrow(const char* sprite, double swell, double settle) {
+    swell_ = swell;
+    settle_ = settle;
+    counter = 0;
+    setup_rider(sprite, kRiderDepth, 0);
+}
+
+void ShopArrow::step() {
+    counter += 1;
+    if (counter >= kArrowEvery) {
+        image_xscale *= swell_;
+        image_yscale *= swell_;
+        counter = 0;
+    }
+    image_xscale = std::max(placed_scale, image_xscale - settle_);
+    image_yscale = std::max(placed_yscale, image_yscale - settle_);
+    follow();
+}
+
+// ---- Frame, marker and button -----------------------------------------------------------
+
+void CanBuyMarker::setup_marker(const ShopDef& d) {
+    def_ = &d;
+    xorig = x;
+    yorig = y;
+    depth = kTopDepth;
+    sprite_index = game().sprites().find("spr_shop_can_buy");
+    image_speed = kMarkerSpeed;
+}
+
+void CanBuyMarker::draw(platform::Canvas& c) {
+    if (!def_) return;
+    GameState& s = g();
+    if (s.*def_->flag == 1) draw_self(c);
+    x = kHidden;
+    const ShopPanel* panel = shop_panel(world());
+    if (!panel) return;
+    const int e = panel->item_selected;
+    if (def_->marker_shows(s, e, panel->item_cost(e))) {
+        x = xorig;
+        y = yorig;
+    }
+}
+
+void PurchaseButton::setup_button(const ShopDef& d, const char* coin) {
+    def_ = &d;
+    xorig = x;
+    yorig = y;
+    xscaleorig = image_xscale;
+    yscaleorig = image_yscale;
+    sprite_index = game().sprites().find("spr_shop_purchase");
+    coin_ = game().sprites().find(coin);
+    image_speed = 0;
+    image_index = 0;
+    depth = kRiderDepth;
+}
+
+void PurchaseButton::draw(platform::Canvas& c) {
+    ShopPanel* panel = def_ ? shop_panel(world()) : nullptr;
+    if (!panel) return;
+    if (g().*def_->flag == 1 && world().scene_index() == def_->scene) {
+        show(c, *panel);
+        place(*panel);
+    }
+    // Read whatever the flag: a release can still buy while the curtain closes.
+    tap(*panel);
+    shrink();
+}
+
+void PurchaseButton::show(platform::Canvas& c, const ShopPanel& panel) {
+    draw_self(c);
+    outlined(c, x - 18, y - 16, "Purchase", HAlign::right);
+    outlined(c, x - 28, y - 6, def_->price_text(panel.item_cost(panel.item_selected)),
+             HAlign::right);
+    platform::SpriteDraw coin;
+    coin.sprite = coin_;
+    coin.x = x - 19;
+    coin.y = y + 1;
+    coin.xscale = coin.yscale = kCoinScale;
+    c.sprite(coin);
+}
+
+void PurchaseButton::place(const ShopPanel& panel) {
+    x = kHidden;
+    if (at_cap(g(), def_->shop, panel.item_selected)) {
+        image_xscale = image_yscale = 0;
+        return;
+    }
+    x = xorig;
+    y = yorig;
+    if (image_xscale < xscaleorig) image_xscale += kButtonGrowth;
+    if (image_yscale < yscaleorig) image_yscale += kButtonGrowth;
+}
+
+void PurchaseButton::tap(ShopPanel& panel) {
+    const auto& in = world().input();
+    GameState& s = g();
+    const int e = panel.item_selected;
+    // Shops without a hold rule buy on the release alone and leave the hold counter be.
+    const scene::BuyTouch touch =
+        def_->hold ? scene::buy_touch(world(), s, kind_id(), scene::HoldToBuy{}, def_->hold(e))
+                   : (released_on(*this) ? scene::BuyTouch::once : scene::BuyTouch::none);
+    if (touch == scene::BuyTouch::none) return;
+    if (touch == scene::BuyTouch::once) {
+        if (!(image_xscale > xscaleorig)) image_xscale = kButtonPulse * xscaleorig;
+        if (!(image_yscale > yscaleorig)) image_yscale = kButtonPulse * yscaleorig;
+    }
+    if (def_->currency(s, e) >= panel.item_cost(e) && world().scene_index() == def_->scene &&
+        !at_cap(s, def_->shop, e))
+        buy(panel, e, in.x, in.y);
+}
+
+void PurchaseButton::shrink() {
+    if (image_xscale > xscaleorig) image_xscale -= kButtonSettle;
+    if (image_yscale > yscaleorig) image_yscale -= kButtonSettle;
+}
+
+void PurchaseButton::buy(ShopPanel& panel, int e, double touch_x, double touch_y) {
+    auto& rng = services().random();
+    rng.fresh_seed();
+    const int n = int(rng.irandom_range(5, 6));
+    field::puffs<dust_2>(world(), n, touch_x, touch_y, kTopDepth - 1);
+    if (const ShopIcon* i = panel.icon(e))
+        field::puffs<dust_2>(world(), n, i->x - 4, i->y - 4, kTopDepth);
+    GameState& s = g();
+    scene::pay_and_level_up(s, def_->currency(s, e), panel.item_cost(e),
+                            level_ref(s, def_->shop, e), def_->levels(s, e));
+    if (def_->after_purchase) def_->after_purchase(s, e);
+    if (def_->reprice) def_->reprice(s);
+}
+
+// ---- Placements -------------------------------------------------------------------------
+
+std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* button,
+                                                 const char* frame, const char* marker) {
+    namespace p = place;
+    std::vector<platform::Placement> out = {{d.panel, p::panel_x, p::panel_y}};
+    const std::string prefix = "shop" + std::to_string(d.shop) + "_item_";
+    for (const std::vector<int>& page : d.pages)
+        for (std::size_t k = 0; k < page.size(); ++k)
+            out.push_back(
+                {prefix + std::to_string(page[k]), p::slot_x(int(k) + 1), p::slot_y(int(k) + 1)});
+    out.push_back({"shop_arrow_right", p::arrow_right_x, p::arrow_y});
+    out.push_back({"shop_arrow_left", p::arrow_left_x, p::arrow_y});
+    out.push_back({button, p::button_x, p::button_y});
+    out.push_back({frame, p::slot_x(1), p::slot_y(1)});
+    out.push_back({marker, p::marker_x, p::marker_y});
+    return out;
+}
+
+}  // namespace shops
+
+void shop_arrow_right::create() {
+    setup_arrow("spr_shop_arrow_right", 1.2, 0.02);
+}
+
+void shop_arrow_left::create() {
+    setup_arrow("spr_shop_arrow_left", 1.3, 0.03);
+}
+
+void shop_kehys::create() {
+    const double at_x = x, at_y = y;
+    setup("spr_shop_kehys", shops::kTopDepth, shops::kFrameSpeed);
+    // The panel puts it on the pick from its first draw; until then it stays where placed.
+    x = at_x;
+    y = at_y;
+}
+
+void shop_kehys::draw(platform::Canvas& c) {
+    draw_self(c);
+    pulse();
+}

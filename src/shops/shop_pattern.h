@@ -1,0 +1,245 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "scene/buying.h"
+#include "scene/panel.h"
+
+struct GameState;
+
+// Every shop is one panel that owns its item table, its page and its selection; its icons,
+// page arrows, selection frame, can-buy marker and purchase button only read the panel.
+//
+// A shop is defined by one ShopDef: its panel kind and flag, its entries (texts and price),
+// its pages of slots (the first slot of a page is selected on turning to it), the slot the
+// info block hangs under, the currency each entry is paid in, the marker's test, the arrows'
+// rule, the status lines, the price text, which entries repeat while held and what reprices
+// after a purchase. A shop derives its panel from ShopPanel, its marker from CanBuyMarker and
+// its button from PurchaseButton, handing each its definition; what differs between shops
+// stays in the definition, never in the pattern.
+namespace shops {
+
+// One catalogue entry; an empty text is an empty line.
+struct ShopEntry {
+    int number;
+    std::string name, desc_1, desc_2, story_1, story_2;
+    double cost;
+};
+
+struct StatusLine {
+    std::string text;
+    int colour;
+    double dy;  // below the anchor icon
+};
+
+enum class ArrowRule {
+    other_page,     // either arrow turns to the other of two pages
+    step_and_wrap,  // left goes back, right forward, each wrapping round
+    none,           // arrow taps change nothing
+};
+
+struct ShopDef {
+    int shop;           // 1-4: whose level and cap arrays the entries read
+    const char* panel;  // the panel's kind
+    double GameState::*flag;
+    int scene;
+    // Slots in page order, which is also the order of the pop-in. A slot is an entry number.
+    std::vector<std::vector<int>> pages;
+    int anchor;  // the slot whose icon the info block is measured from
+    // The table, as the panel fills it on creation.
+    std::vector<ShopEntry> (*entries)();
+    double& (*currency)(GameState& g, int entry);
+    // Whether the can-buy marker stands for the entry at this price.
+    bool (*marker_shows)(const GameState& g, int entry, double price);
+    ArrowRule arrows;
+    // The lines the info block adds under the entry's own texts.
+    std::vector<StatusLine> (*status)(const GameState& g, const ShopEntry& e);
+    std::string (*price_text)(double price);
+    // What holding the button does on an entry; nullptr: only the release buys, and the hold
+    // counter is never touched.
+    scene::Repeat (*hold)(int entry);
+    // Levels one purchase adds.
+    double (*levels)(const GameState& g, int entry);
+    // What a purchase does beyond paying and levelling, before the prices are worked out.
+    void (*after_purchase)(GameState& g, int entry);
+    scene::Reprice reprice;
+};
+
+// Level and cap of an entry of shop 1-4; 0 for anything else.
+double level_of(const GameState& g, int shop, int entry);
+double& level_ref(GameState& g, int shop, int entry);
+double cap_of(const GameState& g, int shop, int entry);
+bool at_cap(const GameState& g, int shop, int entry);
+
+// "Unowned" in orange below the cap, "owned" in green at it, in the place of an empty second
+// description line and one line lower otherwise.
+std::vector<StatusLine> owned_line(const GameState& g, int shop, const ShopEntry& e);
+
+// Prices with suffixes up to " oct"; from 10^30 the plain number.
+std::string shop_price_text(double price);
+
+// Where the info block's lines stand below the anchor icon.
+namespace info_dy {
+inline constexpr double name = 60, desc_1 = 80, desc_2 = 90, story_1 = 100, story_2 = 110;
+}
+
+struct ShopIcon;
+
+// A shop's panel: the rules of the pattern, in the order the draw runs them.
+struct ShopPanel : PanelBase {
+    // The live table: shops whose texts or prices follow levels rewrite it in rewrite().
+    std::vector<ShopEntry> items;
+    int page = 1, pagemax = 1;
+    PopIn popin;
+    int item_selected = 0;
+    std::string item_name, item_desc_line_1, item_desc_line_2, item_story_line_1, item_story_line_2;
+
+    bool open() const override;
+    void draw(platform::Canvas& c) override;
+    const ShopDef& def() const { return *def_; }
+    const ShopEntry* entry(int number) const;
+    double item_cost(int number) const;
+    // The icon of an entry in this scene, or nullptr.
+    ShopIcon* icon(int number) const;
+
+  protected:
+    void setup_shop(const ShopDef& def);
+    // The frame's rewrite of entries whose texts or prices follow levels.
+    virtual void rewrite() {}
+
+  private:
+    void turn_page();
+    void pin_icons();
+    void pop_in();
+    void draw_info(platform::Canvas& c);
+    void select_by_tap();
+    void move_frame();
+    int page_of(int slot) const;
+
+    const ShopDef* def_ = nullptr;
+    std::vector<platform::EntityId> icons_;  // by page, then place; found once
+    platform::EntityId frame_ = platform::kNoEntity;
+};
+
+// The shop panel of this scene, or nullptr.
+ShopPanel* shop_panel(const platform::World& world);
+
+// What keeps its placed offset to the shop's panel.
+struct ShopRider : PanelControl {
+    double placed_yscale = 1;
+
+  protected:
+    void setup_rider(const char* sprite, double depth, double speed);
+    // Re-pins to the panel; false while the scene holds none.
+    bool follow();
+};
+
+// An icon: one kind under every name of every shop, each bound to its entry.
+struct ShopIcon : ShopRider {
+    struct Row {
+        std::string kind;
+        int shop;
+        int entry;
+        int picture;  // frame of its shop's picture sheet
+    };
+    const Row* row = nullptr;
+
+    void create() override;
+    void draw(platform::Canvas& c) override;
+
+  private:
+    platform::SpriteId picture_ = platform::kNoSprite, check_ = platform::kNoSprite;
+};
+
+// Every icon of the four shops.
+std::span<const ShopIcon::Row> icon_rows();
+// The sheet of pictures of a shop's entries.
+const char* picture_sheet(int shop);
+
+// The page arrows swell by themselves and read no taps: the panel reads those.
+struct ShopArrow : ShopRider {
+    int counter = 0;
+    void step() override;
+
+  protected:
+    void setup_arrow(const char* sprite, double swell, double settle);
+
+  private:
+    double swell_ = 1, settle_ = 0;
+};
+
+// Stands at its placed scene spot while the pick can be bought, else at x -2000; drawn only
+// while the shop is open. It decides after drawing, so it answers a frame late.
+struct CanBuyMarker : platform::Entity {
+    double xorig = 0, yorig = 0;
+    void draw(platform::Canvas& c) override;
+
+  protected:
+    void setup_marker(const ShopDef& def);
+
+  private:
+    const ShopDef* def_ = nullptr;
+};
+
+// The purchase button stands at its placed scene spot (not on the panel) while the pick is
+// below its cap. Its draw shows it, places it, reads the tap and shrinks, in that order.
+struct PurchaseButton : platform::Entity {
+    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
+    void draw(platform::Canvas& c) override;
+
+  protected:
+    void setup_button(const ShopDef& def, const char* coin);
+
+  private:
+    void show(platform::Canvas& c, const ShopPanel& panel);
+    void place(const ShopPanel& panel);
+    void tap(ShopPanel& panel);
+    void shrink();
+    void buy(ShopPanel& panel, int entry, double touch_x, double touch_y);
+
+    const ShopDef* def_ = nullptr;
+    platform::SpriteId coin_ = platform::kNoSprite;
+};
+
+// Screen places shared by the shops: the band of the room they use and the grid of slots.
+namespace place {
+inline constexpr double panel_x = 12, panel_y = 210;
+inline constexpr double panel_w = 336, panel_h = 238;
+inline constexpr double slot_gap = 36;
+inline constexpr double first_slot_x = 180 - 3.5 * slot_gap, first_slot_y = panel_y + 30;
+inline constexpr int slots_per_row = 8;
+inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
+                        arrow_y = first_slot_y + slot_gap / 2;
+inline constexpr double button_x = 266, button_y = 423;
+inline constexpr double marker_x = 160, marker_y = 423;
+// Screen spot of place k (1-16) of a page.
+inline double slot_x(int k) {
+    return first_slot_x + slot_gap * ((k - 1) % slots_per_row);
+}
+inline double slot_y(int k) {
+    return first_slot_y + slot_gap * ((k - 1) / slots_per_row);
+}
+}  // namespace place
+
+// A shop scene's pattern entities, in creation order: the panel, the icons of every page,
+// the arrows, the button, the frame and the marker.
+std::vector<platform::Placement> shop_placements(const ShopDef& def, const char* button,
+                                                 const char* frame, const char* marker);
+
+}  // namespace shops
+
+// The kinds every shop shares by name.
+struct shop_arrow_right : shops::ShopArrow {
+    void create() override;
+};
+struct shop_arrow_left : shops::ShopArrow {
+    void create() override;
+};
+
+// The selection frame; the panel moves it onto the pick.
+struct shop_kehys : hud_pinned {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
