@@ -162,6 +162,8 @@ const char* picture_sheet(int shop);
 struct ShopArrow : ShopRider {
     int counter = 0;
     void step() override;
+    // Where its update pinned it, whatever the flag: off screen with a parked panel.
+    void draw(platform::Canvas& c) override { draw_self(c); }
 
   protected:
     void setup_arrow(const char* sprite, double swell, double settle);

@@ -392,6 +392,9 @@ TEST(GoldShop, TheBackKeyTakesThePanelOutOfViewAtOnceAndSavesNothing) {
     EXPECT_LT(s.panel().x, -900);
     for (int e : {1, 16, 17, 999}) EXPECT_LT(s.icon(e)->x, 0) << e;
     EXPECT_LT(s.drawn("spr_shop_kehys")[0].x, 0);
+    s.h.run(1);  // the arrows follow in their next update
+    for (const char* arrow : {"spr_shop_arrow_right", "spr_shop_arrow_left"})
+        EXPECT_LT(s.drawn(arrow)[0].x, 0) << arrow;
     EXPECT_TRUE(s.drawn("spr_shop_tausta").empty());
     EXPECT_TRUE(s.drawn("spr_shop_purchase").empty());
     EXPECT_TRUE(s.drawn("spr_shop_can_buy").empty());
