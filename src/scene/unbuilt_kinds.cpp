@@ -23,6 +23,7 @@ std::span<const std::string_view> unbuilt_kinds() {
         // The buildings' panels.
         "shop_tausta_2",
         "shop_tausta_3",
+        "shop_tausta_4",
         "shop_tausta_retire",
         "shop_tausta_th",
         // Glows, switches and captions the HUD updates, and the pet.
