@@ -193,10 +193,11 @@ void GamesService::draw(Canvas& c) const {
         y += 40;
     };
     for (const Leaderboard& b : settings_.leaderboards) row(b.title, best_score(b.id));
-    for (const auto& [board, best] : scores_) {
+    for (const auto& entry : scores_) {
+        const auto& board = entry.first;
         bool known = std::any_of(settings_.leaderboards.begin(), settings_.leaderboards.end(),
                                  [&](const Leaderboard& b) { return b.id == board; });
-        if (!known) row(board, best);
+        if (!known) row(board, entry.second);
     }
     TextDraw hint;
     hint.font = FontId::fnt_small;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -102,13 +103,31 @@ class SdlCanvas : public Canvas {
         uint64_t used;
     };
     // Keyed by font, alignment and text (and colour); looked up without copying the text.
+    // Compared field by field, since not every compiler compares tuples of unlike fields.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return less(a, b, std::make_index_sequence<std::tuple_size_v<A>>{});
+        }
+        template <class A, class B, size_t... I>
+        static bool less(const A& a, const B& b, std::index_sequence<I...>) {
+            int order = 0;
+            ((order = order != 0                        ? order
+                      : std::get<I>(a) < std::get<I>(b) ? -1
+                      : std::get<I>(b) < std::get<I>(a) ? 1
+                                                        : 0),
+             ...);
+            return order < 0;
+        }
+    };
     using TextKey = std::tuple<int, int, std::string>;
-    std::map<TextKey, TextTex, std::less<>> text_cache_;
+    std::map<TextKey, TextTex, KeyLess> text_cache_;
     // Outlined texts: on the offscreen surface per colour, as pixels worked out once; on a
     // window as one picture of the outline under the text in white.
-    std::map<std::tuple<int, int, std::string, int>, std::unique_ptr<Outline>, std::less<>>
+    std::map<std::tuple<int, int, std::string, int>, std::unique_ptr<Outline>, KeyLess>
         outline_cache_;
-    std::map<TextKey, TextTex, std::less<>> outline_tex_cache_;
+    std::map<TextKey, TextTex, KeyLess> outline_tex_cache_;
     uint64_t frame_ = 0;
     bool plain_ = false;
 };
