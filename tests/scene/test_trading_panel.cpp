@@ -70,9 +70,12 @@ const RecordingCanvas::Call* text_on_line(Harness& h, const std::string& text, d
     return found;
 }
 
-bool drew_text_starting(Harness& h, const std::string& start) {
-    for (const std::string& t : h.canvas().texts())
-        if (t.rfind(start, 0) == 0) return true;
+// A text beginning so on one line: the multibuy label starts with "X" too.
+bool drew_text_starting(Harness& h, const std::string& start, double y) {
+    for (const auto& c : h.canvas().calls())
+        if (c.kind == RecordingCanvas::Kind::text && c.text.y == y &&
+            c.text.text.rfind(start, 0) == 0)
+            return true;
     return false;
 }
 
@@ -428,7 +431,7 @@ TEST(HudBars, TheTargetShowsItsBarWhileItsUnitHasHitPointsAndItsCountFromTwo) {
         const bool bar = !drawn_at(t.h, "spr_hud_bar_target", 148, 601).empty();
         EXPECT_EQ(bar, g.hp_cur_enemy > 0) << f;
         EXPECT_EQ(text_call(t.h, g.target_name) != nullptr, true) << f;
-        const bool x_count = drew_text_starting(t.h, "X");
+        const bool x_count = drew_text_starting(t.h, "X", 600);
         EXPECT_EQ(x_count, g.target_amount > 1) << f;
         spent += g.hp_cur_enemy <= 0;
         single += g.target_amount == 1;
