@@ -3,6 +3,7 @@
 #include "craft/craft_setup.h"
 #include "platform/game.h"
 #include "player/field_aids.h"
+#include "scene/trading_panel.h"
 #include "scene/tutorial.h"
 #include "state/game_state.h"
 
@@ -165,6 +166,7 @@ std::vector<platform::Placement> hud_placements() {
     };
     for (platform::Placement& c : craft::craft_placements()) out.push_back(std::move(c));
     for (platform::Placement& c : player::field_aid_placements()) out.push_back(std::move(c));
+    for (platform::Placement& c : trading_panel_placements()) out.push_back(std::move(c));
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "scene/offline_income.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
+#include "scene/trading_panel.h"
 #include "scene/tutorial.h"
 #include "state/scene_ids.h"
 
@@ -65,6 +66,7 @@ void register_play_scenes(platform::World& world) {
     world.kinds().add<rm_main_controller>("rm_main_controller");
     world.kinds().add<room_changer>("room_changer");
     register_hud(world);
+    register_trading_panel(world);
     register_tutorial(world);
     register_offline(world);
     register_debug_button(world);

@@ -7,6 +7,7 @@
 #include "player/ukko.h"
 #include "scene/derived_values.h"
 #include "scene/hooks.h"
+#include "scene/hud_bars.h"
 #include "scene/hud_counters.h"
 #include "scene/hud_taps.h"
 #include "scene/prices.h"
@@ -81,6 +82,12 @@ void rm_main_controller::draw(platform::Canvas& c) {
     if (auto& effects = game().extension<scene::EffectHooks>().amulet_and_tome) effects(g());
     scene::draw_hud_texts(world(), g(), c);
     scene::draw_entrance_labels(world(), labels, c);
+}
+
+void rm_main_controller::draw_gui(platform::Canvas& c) {
+    // Over the HUD controls and under the trading panel when it draws in the scene.
+    depth = -11;
+    scene::draw_hud_bars(world(), g(), scale1, c);
 }
 
 void rm_main_controller::alarm(int timer) {

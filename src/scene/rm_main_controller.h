@@ -23,6 +23,7 @@ struct rm_main_controller : platform::Entity {
     void create() override;
     void step() override;
     void draw(platform::Canvas& c) override;
+    void draw_gui(platform::Canvas& c) override;
     void alarm(int timer) override;
 
   private:

@@ -17,8 +17,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "automineores",
         "autominelumber",
         "automineleather",
-        "GUI_button_trade",
-        "trade_tausta",
         "options_tausta",
         // The buildings' panels.
         "shop_tausta_2",
@@ -27,12 +25,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "shop_tausta_retire",
         "shop_tausta_th",
         // Glows, switches and captions the HUD updates, and the pet.
-        "upg_power_miningsell_possible",
-        "upg_power_lumbersell_possible",
-        "upg_power_leathersell_possible",
-        "sell_all_upgrade_ore",
-        "sell_all_upgrade_lumber",
-        "sell_all_upgrade_leather",
         "pet",
     };
     return kUnbuilt;

@@ -54,6 +54,15 @@ const RecordingCanvas::Call* text_call(Harness& h, const std::string& text) {
     return found;
 }
 
+// The same on one line: the screen-space bars below write numbers of their own.
+const RecordingCanvas::Call* text_call_on_line(Harness& h, const std::string& text, double y) {
+    const RecordingCanvas::Call* found = nullptr;
+    for (const auto& c : h.canvas().calls())
+        if (c.kind == RecordingCanvas::Kind::text && c.text.text == text && c.text.y == y)
+            found = &c;
+    return found;
+}
+
 std::vector<RecordingCanvas::Call> drawn(Harness& h, const char* sprite) {
     const auto id = h.game().sprites().find(sprite);
     std::vector<RecordingCanvas::Call> out;
@@ -335,7 +344,7 @@ TEST(Training, LinesWithTheUniversalDamageGreenWhileTheLegacyShopAddsToIt) {
         const auto* label = text_call(f.h, "Universal dmg ");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text.colour, platform::c_white);
-        const auto* value = text_call(f.h, warrior > 0 ? "2" : "1");
+        const auto* value = text_call_on_line(f.h, warrior > 0 ? "2" : "1", label->text.y);
         ASSERT_NE(value, nullptr) << warrior;
         EXPECT_EQ(value->text.y, label->text.y);
         EXPECT_GT(value->text.x, label->text.x + 60) << "after the label";

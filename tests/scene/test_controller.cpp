@@ -200,7 +200,9 @@ TEST(GemDrip, PaysPendingGemsOneEveryTenFramesFrom20) {
         at = e.frame;
         EXPECT_EQ(h.g().enchants, e.enchants) << "frame " << e.frame;
         if (e.frame == 20 || e.frame == 30 || e.frame == 40) {
-            EXPECT_EQ(c->scale1, 1.3);
+            // The count swells to 1.3 as the gem comes and has settled one step by the end
+            // of the frame.
+            EXPECT_EQ(c->scale1, 1.25);
         }
     }
     EXPECT_EQ(h.g().dailycavereward, 0);
