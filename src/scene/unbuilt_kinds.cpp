@@ -26,14 +26,13 @@ std::span<const std::string_view> unbuilt_kinds() {
         "shop_tausta_3",
         "shop_tausta_retire",
         "shop_tausta_th",
-        // Glows, switches and captions the HUD updates, and the pet.
+        // Glows, switches and captions the HUD updates.
         "upg_power_miningsell_possible",
         "upg_power_lumbersell_possible",
         "upg_power_leathersell_possible",
         "sell_all_upgrade_ore",
         "sell_all_upgrade_lumber",
         "sell_all_upgrade_leather",
-        "pet",
     };
     return kUnbuilt;
 }
