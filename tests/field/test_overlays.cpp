@@ -2,11 +2,13 @@
 // scenes; the see-through copy of the player, their armor, hat and pet, with the hit flash.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "field/overlays.h"
 #include "platform/game.h"
+#include "platform/sdl_canvas.h"
 #include "player/pet_follower.h"
 #include "player/ukko.h"
 #include "scene/universe.h"
@@ -217,6 +219,63 @@ TEST_F(SeeThrough, TheFlashCopyOnlyWhileTheHitFlashLasts) {
     // 155 climbs by 20 in each of the player's draws, which come first: 175 to 235 flash.
     EXPECT_EQ(flashed_frames, 4);
     EXPECT_EQ(me().red, 255);
+}
+
+// ---- Pictures to look at -------------------------------------------------------------------
+
+int brightness(int bgr) {
+    return (bgr & 0xFF) + ((bgr >> 8) & 0xFF) + ((bgr >> 16) & 0xFF);
+}
+
+// A dark mine, a mine by the Oil Lamp and the other universe's hub, each with the follower on
+// its way after the player; the pictures stay in the temporary folder.
+TEST(OverlayPictures, ADarkMineALampLitMineAndTheOtherHub) {
+    struct Case {
+        const char* file;
+        int scene;
+        bool oil, alternative;
+        bool darker_corners;
+    } cases[] = {
+        {"morvask-overlay-dark-mine.png", scenes::mine(5), false, false, true},
+        {"morvask-overlay-lamp-mine.png", scenes::mine(5), true, false, true},
+        {"morvask-overlay-other-hub.png", scenes::rm_main, false, true, true},
+        {"morvask-overlay-hub.png", scenes::rm_main, false, false, false},
+    };
+    std::vector<int> corner_light;
+    for (const Case& c : cases) {
+        Harness h;
+        GameState& g = h.g();
+        testing_support::past_tutorial_and_daily_reward(h);
+        g.shop1_item_level_[item::shop1::oil_lamp] = c.oil;
+        if (c.alternative) {
+            g.universe = 1;
+            scene::universe_enter(g);
+        }
+        h.go(c.scene);
+        h.run(3);
+        // A walk of a few cells down and to the left; the follower sets off after it.
+        const ukko* me = h.first<ukko>();
+        const auto& cam = h.world().camera();
+        h.tap(me->x - cam.x - 96, me->y - cam.y + 64);
+        const pet* follower = h.first<pet>();
+        for (int i = 0; i < 60 && (i < 10 || follower->at_rest()); ++i) h.run(1);
+        EXPECT_FALSE(follower->at_rest()) << c.file << ": the follower is on its way";
+        platform::SdlCanvas pixels{h.game().sprites(), h.game().fonts(), 360, 640};
+        ASSERT_TRUE(pixels.ok());
+        h.game().frame({}, pixels);
+        const auto file = std::filesystem::temp_directory_path() / c.file;
+        EXPECT_TRUE(pixels.save_png(file.string())) << file;
+        const double px = me->x - h.world().camera().x, py = me->y - h.world().camera().y;
+        // Open field far out to the right, clear of the HUD, against the ground by the player.
+        int corners = 0, middle = 0;
+        for (int d = 0; d < 8; ++d) {
+            corners += brightness(pixels.pixel(310 + 4 * d, 390 + 4 * d));
+            middle += brightness(pixels.pixel(int(px) + d - 4, int(py) + 24));
+        }
+        if (c.darker_corners) EXPECT_LT(corners / 2, middle) << c.file;
+        corner_light.push_back(corners);
+    }
+    EXPECT_LT(corner_light[0], corner_light[1]) << "the lamp pushes the dark back";
 }
 
 }  // namespace
