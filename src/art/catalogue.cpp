@@ -42,6 +42,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_daily_sprites(set);
     add_shop_sprites(set);
     add_trade_sprites(set);
+    add_overlay_sprites(set);
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
-// The pets and their screen: 39 standing pictures from a handful of body shapes (critters,
-// blobs, little folk, floaters, bats, robots and a few odd ones) in the game's colours, the
-// HUD button, the panel board, the card's frame, the XP bar and the arrows.
+// The pets and their screen: 39 pets from a handful of body shapes (critters, blobs, little
+// folk, floaters, bats, robots and a few odd ones) in the game's colours, each standing,
+// walking and seated; the HUD button, the panel board, the card's frame, the XP bar and the
+// arrows.
 #include <array>
 #include <string>
 #include <string_view>
@@ -97,12 +98,37 @@ bool letter_colour(char ch, const Colours& c, int frame, int& out) {
     }
 }
 
-void paint_rows(Pixmap& p, const Rows& rows, const Colours& c, int frame) {
-    for (int y = 0; y < 8; ++y)
+// Where a template lands in a picture, and how the pose bends it.
+struct Pose {
+    int ox = 0, oy = 0;  // the template's top-left corner in the picture
+    int tucked = -1;     // a row left out, the rows above it one lower: legs folded under
+    int feet = -1;       // a row moved sideways by `stride`: a step
+    int stride = 0;
+    bool dozing = false;  // eyes shut
+};
+
+// The templates face right; the pets are painted facing left, so that at the follower's
+// plain scale, standing right of the player, they look at them.
+void paint_rows(Pixmap& p, const Rows& rows, const Colours& c, int frame, const Pose& pose) {
+    for (int y = 0; y < 8; ++y) {
+        if (y == pose.tucked) continue;
+        const int ty = pose.oy + y + (y < pose.tucked ? 1 : 0);
+        const int shift = y == pose.feet ? pose.stride : 0;
         for (int x = 0; x < 8 && x < int(rows[y].size()); ++x) {
             int colour = 0;
-            if (letter_colour(rows[y][x], c, frame, colour)) p.set(x, y, colour);
+            char ch = rows[y][x];
+            if (!letter_colour(ch, c, frame, colour)) continue;
+            if (ch == 'E' && pose.dozing) colour = darker(c.body, 0.3);
+            p.set(pose.ox + 7 - x + shift, ty, colour);
         }
+    }
+}
+
+// The lowest row of a shape with anything in it: its feet, or what it rests on.
+int lowest_row(const Rows& rows) {
+    for (int y = 7; y >= 0; --y)
+        if (rows[y].find_first_not_of('.') != std::string_view::npos) return y;
+    return 7;
 }
 
 // ---- Body shapes, facing right ------------------------------------------------------------
@@ -602,12 +628,47 @@ const std::array<Pet, 39>& pets() {
     return kPets;
 }
 
+void paint_pet(Pixmap& p, const Pet& pet, int frame, const Pose& pose) {
+    paint_rows(p, *pet.shape, pet.c, frame, pose);
+    if (pet.detail) paint_rows(p, *pet.detail, pet.c, frame, pose);
+    shade(p, 0.15);
+    outline(p, pal::outline);
+}
+
 platform::Painter pet_painter(const Pet& pet) {
+    return [pet](Pixmap& p, int frame) { paint_pet(p, pet, frame, Pose{}); };
+}
+
+// Walking and seated pictures have a pixel of room all round, for the hop and the outline;
+// the template sits where it does in the standing picture.
+constexpr int kPoseSize = 10;
+constexpr int kWalkFrames = 12;
+constexpr int kStepFrames = 3;  // a quarter of the walk: down, up on one foot, down, up
+constexpr int kSitFrames = 16;
+constexpr int kDozeFrom = 6;  // seated, the eyes close for the rest of the round
+
+platform::Painter walk_painter(const Pet& pet) {
     return [pet](Pixmap& p, int frame) {
-        paint_rows(p, *pet.shape, pet.c, frame);
-        if (pet.detail) paint_rows(p, *pet.detail, pet.c, frame);
-        shade(p, 0.15);
-        outline(p, pal::outline);
+        const int quarter = frame / kStepFrames;
+        Pose pose;
+        pose.ox = 1;
+        pose.oy = quarter % 2 == 1 ? 0 : 1;
+        pose.feet = lowest_row(*pet.shape);
+        pose.stride = quarter == 1 ? -1 : quarter == 3 ? 1 : 0;
+        // Tails and wings flap with the steps; no blinking on the move.
+        paint_pet(p, pet, quarter % 2 == 0 ? 0 : kHalf, pose);
+    };
+}
+
+platform::Painter sit_painter(const Pet& pet) {
+    return [pet](Pixmap& p, int frame) {
+        Pose pose;
+        pose.ox = 1;
+        pose.oy = 1;
+        pose.tucked = lowest_row(*pet.shape);
+        pose.dozing = frame >= kDozeFrom;
+        // Breathing slowly, on the standing picture's rhythm but never blinking.
+        paint_pet(p, pet, frame < kSitFrames / 2 ? 0 : kHalf, pose);
     };
 }
 
@@ -687,8 +748,13 @@ void arrow(Pixmap& p, bool left) {
 void add_pet_sprites(platform::SpriteSet& set) {
     for (int id = 1; id <= 39; ++id) {
         const Pet& pet = pets()[static_cast<std::size_t>(id - 1)];
-        const std::string name = "spr_pet" + std::to_string(id) + "_idle";
-        set.add(make_sprite(name.c_str(), 8, 8, kFrames, 4, 4, pet_painter(pet)));
+        const std::string name = "spr_pet" + std::to_string(id);
+        set.add(make_sprite((name + "_idle").c_str(), 8, 8, kFrames, 4, 4, pet_painter(pet)));
+        const double mid = kPoseSize / 2.0;
+        set.add(make_sprite((name + "_move").c_str(), kPoseSize, kPoseSize, kWalkFrames, mid, mid,
+                            walk_painter(pet)));
+        set.add(make_sprite((name + "_sit").c_str(), kPoseSize, kPoseSize, kSitFrames, mid, mid,
+                            sit_painter(pet)));
     }
     set.add(make_sprite("spr_pet_menu", 12, 12, 1, 6, 6, button));
     set.add(make_sprite("spr_pet_menu_tausta", kPanelW, kPanelH, 1, kPanelMid - 80, 0, panel));

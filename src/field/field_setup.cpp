@@ -2,6 +2,7 @@
 
 #include "field/daily_reward.h"
 #include "field/node_sheet.h"
+#include "field/overlays.h"
 #include "field/particles.h"
 #include "field/pickups.h"
 
@@ -12,6 +13,7 @@ void register_field(platform::World& world) {
     register_node_sheet(world);
     register_pickups(world);
     register_daily_reward(world);
+    register_overlays(world);
 }
 
 }  // namespace field

@@ -6,7 +6,6 @@
 #include "platform/game.h"
 #include "player/pet_levels.h"
 #include "player/pet_screen.h"
-#include "scene/hooks.h"
 #include "scene/outlined.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
@@ -89,10 +88,9 @@ void PetArrow::pulse_arrow() {
 void PetArrow::turn_pet() {
     GameState& s = g();
     if (auto pet = player::next_owned_pet(s, arrow_.step)) s.pet_id = *pet;
-    // Sparkles over the pet; until a follower walks the scenes, over the player.
-    const platform::Entity* at = world().first_named("pet");
-    if (!at) at = scene::player(world());
-    if (at) field::puffs<dust_2>(world(), kPuffs, at->x, at->y, at->depth - 1);
+    // Sparkles over the pet.
+    if (const platform::Entity* at = world().first_named("pet"))
+        field::puffs<dust_2>(world(), kPuffs, at->x, at->y, at->depth - 1);
 }
 
 void PetArrow::draw(platform::Canvas& c) {

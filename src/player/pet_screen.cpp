@@ -4,6 +4,7 @@
 
 #include "platform/game.h"
 #include "player/pet_catalogue.h"
+#include "player/pet_follower.h"
 #include "state/game_state.h"
 #include "state/saved_indices.h"
 
@@ -38,6 +39,7 @@ void register_pets(platform::World& world) {
     k.add<pet_menu_pet>("pet_menu_pet");
     k.add<pet_arrow_left>("pet_arrow_left");
     k.add<pet_arrow_right>("pet_arrow_right");
+    k.add<pet>("pet");
 }
 
 }  // namespace player

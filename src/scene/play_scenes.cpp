@@ -7,6 +7,7 @@
 #include "field/daily_reward.h"
 #include "field/geometry.h"
 #include "field/layouts.h"
+#include "field/overlays.h"
 #include "player/field_buttons.h"
 #include "player/pet_screen.h"
 #include "scene/debug_button.h"
@@ -33,6 +34,9 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     platform::SceneDef s;
     s.placements = std::move(placed);
     field::add_layout(index, s.placements);
+    // The pet starts on the player, whom the layout has placed; the overlays read both.
+    s.placements.push_back({"pet", 0, 0});
+    for (platform::Placement& p : field::overlay_placements()) s.placements.push_back(std::move(p));
     // After the scene's own entities, so the player has set the view before the HUD pins.
     for (platform::Placement& p : hud_placements()) s.placements.push_back(std::move(p));
     for (platform::Placement& p : debug_button_placements()) s.placements.push_back(std::move(p));

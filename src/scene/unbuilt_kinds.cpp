@@ -24,8 +24,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "shop_tausta_4",
         "shop_tausta_retire",
         "shop_tausta_th",
-        // Glows, switches and captions the HUD updates, and the pet.
-        "pet",
     };
     return kUnbuilt;
 }

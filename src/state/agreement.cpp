@@ -163,10 +163,9 @@ void register_agreement(platform::World& world) {
     s.name = "rm_EULA";
     s.background = 0x2A1E16;
     s.placements = {
-        {"eula_tausta", 180, 300},
-        {"EULA_EULA", 44, 400, 2, 2},
-        {"EULA_PP", 316, 400, 2, 2},
-        {"EULA_AGREE", 300, 462, 2, 2},
+        {"eula_tausta", 180, 300},          {"EULA_EULA", 44, 400, 2, 2},
+        {"EULA_PP", 316, 400, 2, 2},        {"EULA_AGREE", 300, 462, 2, 2},
+        {"draw_lightdarkblur_shade", 0, 0},
     };
     world.add_scene(std::move(s));
 }

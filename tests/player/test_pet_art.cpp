@@ -51,6 +51,46 @@ TEST(PetArt, EveryPetStandsInAPictureOfItsOwn) {
     }
 }
 
+// The follower walks and sits in pictures of the same pet: the same size as each other, each
+// moving, none the same as another pet's or as its own standing picture.
+TEST(PetArt, EveryPetWalksAndSitsInPicturesOfItsOwn) {
+    Harness h({.boot = false});
+    const platform::SpriteSet& set = h.game().sprites();
+    std::map<std::vector<uint32_t>, std::string> seen;
+    for (int pet = 1; pet <= player::kPetCount; ++pet) {
+        const std::string base = "spr_pet" + std::to_string(pet);
+        const platform::SpriteDef* idle = set.get(set.find(base + "_idle"));
+        ASSERT_NE(idle, nullptr);
+        for (const char* pose : {"_move", "_sit"}) {
+            const std::string name = base + pose;
+            const platform::SpriteDef* d = set.get(set.find(name));
+            ASSERT_NE(d, nullptr) << name;
+            // Centred as the standing picture is, so a change of pose does not jump.
+            EXPECT_EQ(d->width / 2.0 - d->origin_x, idle->width / 2.0 - idle->origin_x) << name;
+            EXPECT_EQ(d->height / 2.0 - d->origin_y, idle->height / 2.0 - idle->origin_y) << name;
+            const auto first = paint(*d, 0);
+            EXPECT_GE(opaque(first), 24) << name;
+            bool moves = false;
+            for (int f = 1; f < d->frames && !moves; ++f) moves = paint(*d, f) != first;
+            EXPECT_TRUE(moves) << name << " never moves";
+            auto [it, fresh] = seen.emplace(first, name);
+            EXPECT_TRUE(fresh) << name << " looks exactly like " << it->second;
+        }
+        // Seated it is lower than standing: nothing in its top row but what stood above it.
+        const platform::SpriteDef* sit = set.get(set.find(base + "_sit"));
+        const auto s0 = paint(*sit, 0);
+        const auto i0 = paint(*idle, 0);
+        int top_sit = sit->height, top_idle = idle->height;
+        for (int y = sit->height - 1; y >= 0; --y)
+            for (int x = 0; x < sit->width; ++x)
+                if (s0[size_t(y * sit->width + x)] >> 24) top_sit = y;
+        for (int y = idle->height - 1; y >= 0; --y)
+            for (int x = 0; x < idle->width; ++x)
+                if (i0[size_t(y * idle->width + x)] >> 24) top_idle = y;
+        EXPECT_GT(top_sit - (sit->height - idle->height) / 2, top_idle - 1) << base;
+    }
+}
+
 // Draws the 39 pets in rows of six, large, for judging the set side by side; the files land
 // in the temporary folder.
 TEST(PetArt, SheetOfAllPets) {

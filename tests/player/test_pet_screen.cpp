@@ -13,6 +13,7 @@
 #include "field/particles.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
+#include "player/pet_follower.h"
 #include "player/pet_levels.h"
 #include "player/pet_screen.h"
 #include "player/ukko.h"
@@ -164,21 +165,21 @@ TEST(PetArrows, WithNoOwnedPetOnTheWayTheIdStays) {
     EXPECT_EQ(player::next_owned_pet(g, 1), 39) << "the whole round, back to where it began";
 }
 
-TEST(PetArrows, ATurnSparklesInFrontOfThePlayerAndNeitherSavesNorReprices) {
+TEST(PetArrows, ATurnSparklesInFrontOfTheFollowerAndNeitherSavesNorReprices) {
     PetGame p({5});
     p.open();
     GameState& g = p.g();
     g.universal_damage_level = 40;
     g.universal_damage_cost = 0;
-    const ukko* me = p.h.first<ukko>();
-    ASSERT_NE(me, nullptr);
+    const pet* follower = p.h.first<pet>();
+    ASSERT_NE(follower, nullptr);
     const int before = p.h.count<dust_2>();
     const bool saved = std::filesystem::exists(p.h.data_dir() / "saves.ini");
     p.h.tap(kRightArrowX, kArrowY);
     EXPECT_EQ(g.pet_id, 5);
     EXPECT_EQ(p.h.count<dust_2>(), before + 15);
     int in_front = 0;
-    p.h.world().each<dust_2>([&](const dust_2& d) { in_front += d.depth == me->depth - 1; });
+    p.h.world().each<dust_2>([&](const dust_2& d) { in_front += d.depth == follower->depth - 1; });
     EXPECT_EQ(in_front, 15);
     EXPECT_EQ(g.universal_damage_cost, 0) << "no price ran";
     EXPECT_EQ(std::filesystem::exists(p.h.data_dir() / "saves.ini"), saved);
@@ -437,7 +438,12 @@ TEST(PetButton, ATapPulsesTheBoardAndThePetOnIt) {
     for (int i = 0; i < 3; ++i) {
         if (i) p.h.run(1);
         board.push_back(p.drawn("spr_pet_menu")[0]->sprite.xscale / place::button_scale);
-        pet.push_back(p.drawn("spr_pet1_idle")[0]->sprite.xscale / place::button_scale);
+        // The one on the button: the follower and the card show the same picture elsewhere.
+        const RecordingCanvas::Call* on_button = nullptr;
+        for (const auto* c : p.drawn("spr_pet1_idle"))
+            if (c->sprite.x == place::button_x && c->sprite.y == place::button_y) on_button = c;
+        ASSERT_NE(on_button, nullptr);
+        pet.push_back(on_button->sprite.xscale / place::button_scale);
     }
     const double want_board[] = {1.1 / 1.03, 1.1, 1.1 / 1.03 / 1.03};
     const double want_pet[] = {1.1 / 1.03 * 1.2 / 1.03, 1.1 / 1.03, 1.1 / 1.03 / 1.03 / 1.03};
