@@ -1,5 +1,6 @@
 #include "field/field_setup.h"
 
+#include "field/daily_mine.h"
 #include "field/daily_reward.h"
 #include "field/node_sheet.h"
 #include "field/particles.h"
@@ -12,6 +13,7 @@ void register_field(platform::World& world) {
     register_node_sheet(world);
     register_pickups(world);
     register_daily_reward(world);
+    register_daily_mine(world);
 }
 
 }  // namespace field
