@@ -81,7 +81,7 @@ void dailymine_controller::create() {
 
 void dailymine_controller::start_floor() {
     GameState& s = g();
-    const field::DailyFloor row = field::daily_floor(int(s.cave_floor));
+    const field::DailyFloor row = field::daily_floor(s.cave_floor);
     amountmulti = row.amountmulti;
     hp_multi = row.hp_multi;
     retype_nodes();
@@ -94,7 +94,7 @@ void dailymine_controller::start_floor() {
 }
 
 void dailymine_controller::retype_nodes() {
-    const field::DailyFloor row = field::daily_floor(int(g().cave_floor));
+    const field::DailyFloor row = field::daily_floor(g().cave_floor);
     auto& w = world();
     // Every marker of each area, areas in order: a node on two areas keeps the later one's kind.
     std::vector<platform::Entity*> areas[kAreas];
@@ -200,7 +200,7 @@ void dailymine_controller::draw_gems(platform::Canvas& c) const {
 
 namespace field {
 
-DailyFloor daily_floor(int floor) {
+DailyFloor daily_floor(double floor) {
     static constexpr DailyFloor kTable[] = {
         {{2, 3, 4, 5, 9}, 1, 1},      {{10, 5, 4, 5, 11}, 1, 1},    {{12, 13, 14, 15, 16}, 1, 1},
         {{14, 15, 17, 18, 19}, 1, 1}, {{20, 21, 20, 21, 22}, 1, 1}, {{20, 21, 20, 21, 22}, 5, 1},
@@ -209,11 +209,12 @@ DailyFloor daily_floor(int floor) {
         {{32, 33, 32, 33, 34}, 1, 1}, {{32, 33, 32, 33, 34}, 2, 1}, {{35, 36, 35, 36, 37}, 1, 1},
     };
     constexpr int kLast = int(std::size(kTable));
+    // The wig halves a floor that came from the save, so the floor may be any number at all.
     if (floor > kLast) {
         const double past = floor - kLast;
         return {kTable[kLast - 1].ids, 1 + past, past * past * past};
     }
-    return kTable[std::max(floor, 1) - 1];
+    return kTable[floor >= 1 ? int(floor) - 1 : 0];
 }
 
 double daily_reward(const GameState& g, double n) {
@@ -231,7 +232,9 @@ double daily_floor_seconds(double floor) {
 }
 
 std::string daily_clock_text(double seconds) {
-    const long long s = std::max(0LL, static_cast<long long>(seconds));
+    // An edited save's pet levels can add more seconds than a whole number holds.
+    constexpr double kMost = 1e15;
+    const long long s = seconds >= 1 ? static_cast<long long>(std::min(seconds, kMost)) : 0;
     return fmt::format("{}:{:02}", s / 60, s % 60);
 }
 

@@ -53,7 +53,7 @@ struct DailyFloor {
     double amountmulti;
     double hp_multi;
 };
-DailyFloor daily_floor(int floor);
+DailyFloor daily_floor(double floor);
 
 // The gems for having reached floor n (0 before the first floor).
 double daily_reward(const GameState& g, double n);

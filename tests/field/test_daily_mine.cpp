@@ -162,6 +162,21 @@ TEST(DailyMineStart, TheWigStartsAtHalfTheLastRunWithThatFloorsClock) {
     }
 }
 
+TEST(DailyMineStart, AFloorReachedBeyondAnyRunFromAnEditedSaveStillPlays) {
+    for (double reached : {1e300, 9.3e18}) {
+        Daily d;
+        wear(d.g(), kWig);
+        d.g().daily_cave_floor_reached = reached;
+        d.g().pet_level_[pets::daily_mine_timer] = 1e300;
+        d.enter();
+        EXPECT_EQ(d.g().cave_floor, std::floor(reached / 2));
+        EXPECT_DOUBLE_EQ(d.controller().hp_multi, std::pow(d.g().cave_floor - 15, 3));
+        d.h.run(30);
+        EXPECT_EQ(d.texts("999999999999999:59").size(), 0u);
+        EXPECT_EQ(d.texts("16666666666666:40").size(), 1u) << "the clock at its most";
+    }
+}
+
 TEST(DailyMineStart, EveryFloorOverwritesTheFloorReached) {
     Daily d;
     d.g().daily_cave_floor_reached = 20;
