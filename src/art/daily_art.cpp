@@ -1,6 +1,6 @@
 // The daily reward: the board with its title plaque and grooves between the captions, the
 // COLLECT REWARDS button with its chest, and the captions' icons (amber, the loyalty calendar,
-// the daily mine's gate). The button and icons are drawn at twice their size.
+// the daily mine's gate), drawn at twice their size; and the daily mine's gem.
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/sets.h"
@@ -93,6 +93,20 @@ void mine_icon(Pixmap& p, int) {
     outline(p, pal::outline);
 }
 
+// The daily mine's gem: a cut stone, table facet light, pavilion dark, one glint.
+void enchant(Pixmap& p, int) {
+    hline(p, 2, 5, 1, pal::pink);
+    hline(p, 1, 6, 2, pal::pink);
+    hline(p, 0, 7, 3, pal::magenta);
+    hline(p, 1, 6, 4, pal::magenta);
+    hline(p, 2, 5, 5, pal::crimson);
+    hline(p, 3, 4, 6, pal::crimson);
+    p.set(3, 3, pal::pink);
+    p.set(4, 3, pal::pink);
+    p.set(2, 2, pal::white);
+    outline(p, pal::outline);
+}
+
 }  // namespace
 
 void add_daily_sprites(platform::SpriteSet& set) {
@@ -105,6 +119,7 @@ void add_daily_sprites(platform::SpriteSet& set) {
     icon("spr_daily_icon_amber", amber_icon);
     icon("spr_daily_icon_loyalty", loyalty_icon);
     icon("spr_daily_icon_mine", mine_icon);
+    set.add(make_sprite("spr_enchant", 8, 8, 1, 4, 4, enchant));
 }
 
 }  // namespace art

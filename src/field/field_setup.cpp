@@ -1,5 +1,6 @@
 #include "field/field_setup.h"
 
+#include "field/daily_mine.h"
 #include "field/daily_reward.h"
 #include "field/node_sheet.h"
 #include "field/overlays.h"
@@ -14,6 +15,7 @@ void register_field(platform::World& world) {
     register_pickups(world);
     register_daily_reward(world);
     register_overlays(world);
+    register_daily_mine(world);
 }
 
 }  // namespace field

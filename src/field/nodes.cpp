@@ -140,6 +140,14 @@ void node_base::fill_record() {
     sprite_index = picture_;
 }
 
+void node_base::retype(int kind) {
+    (family_ == Family::ore    ? rec.ore_id
+     : family_ == Family::tree ? rec.tree_id
+                               : rec.enemy_id) = kind;
+    fill_record();
+    if (auto* m = world().get<arrow_marker>(nearest)) m->ore_id = kind;
+}
+
 void node_base::finish() {
     red = 255;
     am = rec.amount;

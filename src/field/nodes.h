@@ -39,6 +39,9 @@ struct node_base : platform::Entity {
     void draw(platform::Canvas& c) override;
     // Fills the record from the catalogue for the kind id now in `rec`.
     void fill_record();
+    // Makes the node another kind of its family, as the daily mine's floors do: the catalogue
+    // runs again for the new id; the node keeps its cell marker, now naming the new kind.
+    void retype(int kind);
     // Removes the node and its marker and frees its cell.
     void remove_node();
 

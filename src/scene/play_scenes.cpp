@@ -56,6 +56,8 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     s.height = h;
     s.background = background;
     s.controllers = {"rm_main_controller"};
+    // After the scene controller, whose floor the daily mine's floor rules then re-type.
+    if (index == scenes::rm_mine_DAILY) s.controllers.push_back("dailymine_controller");
     world.add_scene(std::move(s));
 }
 

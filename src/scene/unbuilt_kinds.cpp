@@ -6,12 +6,6 @@ namespace scene {
 
 std::span<const std::string_view> unbuilt_kinds() {
     static constexpr std::string_view kUnbuilt[] = {
-        // Placed by the hub and the daily mine.
-        "dailymine_area1",
-        "dailymine_area2",
-        "dailymine_area3",
-        "dailymine_area4",
-        "dailymine_area5",
         // The HUD's buttons and panels.
         "automine_MENU",
         "automineores",

@@ -85,6 +85,7 @@ inline constexpr int hunter_implant_2 = 17;
 inline constexpr int amber_compass = 18;
 inline constexpr int starter_set = 19;  // holds 12 to 17 and 36
 inline constexpr int helmet_of_power = 21;
+inline constexpr int gem_horn = 26;
 inline constexpr int amber_horn = 30;
 inline constexpr int and_stay_dead = 33;
 inline constexpr int piercing_strikes = 34;
@@ -102,6 +103,7 @@ inline constexpr int sharpened_pickaxe = 7;
 inline constexpr int ore_backbag = 10;
 inline constexpr int lumber_backbag = 11;
 inline constexpr int leather_backbag = 12;
+inline constexpr int gem_generator = 13;
 }  // namespace shop4
 
 }  // namespace item

@@ -11,6 +11,7 @@
 #include "scene/room_changer.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"
 
@@ -211,7 +212,10 @@ TEST(GemDrip, PaysPendingGemsOneEveryTenFramesFrom20) {
 
 TEST(GemDrip, WaitsOutTheDailyMine) {
     testing_support::Harness h;
-    h.g().dailycavereward = 2;
+    testing_support::past_tutorial_and_daily_reward(h);
+    h.g().shop4_item_level_[item::shop4::gem_generator] = 1;  // floor 1 pays 2
+    h.go(scenes::rm_main);
+    h.run(1);
     h.go(scenes::rm_mine_DAILY);
     h.run(100);
     EXPECT_EQ(h.g().dailycavereward, 2);
