@@ -34,6 +34,10 @@ std::span<const std::string_view> unbuilt_kinds() {
         "sell_all_upgrade_lumber",
         "sell_all_upgrade_leather",
         "pet",
+        // The amulet slot icons, which the equipped view pulses on the amulet and tome tabs.
+        "craft_amulet_slot_1",
+        "craft_amulet_slot_2",
+        "craft_amulet_slot_3",
     };
     return kUnbuilt;
 }
