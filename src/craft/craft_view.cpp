@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -396,9 +397,13 @@ void craft_current_weapon::pulse_on_tab_switch() {
             }
         }
     }
+    // Back to rest at the same pace from either side, whoever changed the scale.
     if (image_xscale > placed_scale) {
         image_xscale = std::max(placed_scale, image_xscale / kPulseSettle);
         image_yscale = std::max(placed_scale, image_yscale / kPulseSettle);
+    } else if (image_xscale < placed_scale) {
+        image_xscale = std::min(placed_scale, image_xscale * kPulseSettle);
+        image_yscale = std::min(placed_scale, image_yscale * kPulseSettle);
     }
 }
 

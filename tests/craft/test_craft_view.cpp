@@ -500,6 +500,11 @@ TEST(Pulse, AGrowthFromASlotSelectShrinksBackWhileOpen) {
     EXPECT_LT(view->image_xscale, 2 * 1.2);
     w.h.run(10);
     EXPECT_EQ(view->image_xscale, 2);
+    // A scale set outright below the rest comes back as well.
+    view->image_xscale = view->image_yscale = 1.2;
+    w.h.run(30);
+    EXPECT_EQ(view->image_xscale, 2);
+    EXPECT_EQ(view->image_yscale, 2);
 }
 
 TEST(Closed, NothingIsDrawnButTheViewAndRowsRideOnThePanel) {
