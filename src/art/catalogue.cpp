@@ -43,6 +43,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_shop_sprites(set);
     add_trade_sprites(set);
     add_overlay_sprites(set);
+    add_tool_icon_sprites(set);
 }
 
 }  // namespace art

@@ -276,7 +276,8 @@ void add_craft_sprites(platform::SpriteSet& set) {
     set.add(make_sprite("spr_craft_tome", 8, 8, 2, 0, 0, tome_tab));
     set.add(make_sprite("spr_craft_kehys", 8, 8, 4, 0, 0, tab_frame));
     set.add(make_sprite("spr_craft_titletausta", 84, 7, 1, 0, 0, title_bar));
-    set.add(make_sprite("spr_craft_current_weapon", 16, 16, 1, 0, 0, item_socket));
+    // Centred: the item stands in it and the view's lines begin just right of it.
+    set.add(make_sprite("spr_craft_current_weapon", 16, 16, 1, 8, 8, item_socket));
     set.add(make_sprite("spr_craft_current_grip", 16, 16, 1, 0, 0, grip));
     set.add(make_sprite("spr_craft_possible", 14, 14, 4, 0, 0, glow));
     set.add(make_sprite("spr_GUI_craft_upgrade", 12, 12, 4, 0, 0, upgrade_button));

@@ -160,7 +160,59 @@ void spark(Pixmap& p, int frame) {
     p.set(2, 4, c);
 }
 
+// A plank of the wood's tier, its grain darker and, from the enchanted woods on, a glint.
+void wood_plank(Pixmap& p, int tier) {
+    const int c = mix(pal::wood, tier_colour(tier), 0.45);
+    fill_rect(p, 1, 2, 6, 4, c);
+    hline(p, 2, 5, 3, darker(c, 0.25));
+    hline(p, 1, 4, 5, darker(c, 0.2));
+    if (tier >= 90) p.set(5, 2, pal::gold_light);
+    shade(p, 0.2);
+    outline(p, pal::outline);
+}
+
+// A tunic in the colour of its tier, lighter at the shoulders; the last, futuristic one
+// glows at its seams.
+void armor_icon(Pixmap& p, int frame) {
+    static const int kTiers[11] = {pal::water,      pal::leaf, pal::grey_light, pal::water_dark,
+                                   pal::leaf_light, pal::gold, pal::white,      pal::red,
+                                   pal::orange,     pal::pink, pal::navy};
+    const int c = kTiers[frame % 11];
+    fill_rect(p, 1, 1, 6, 2, lighter(c, 0.2));  // shoulders and sleeves
+    fill_rect(p, 2, 3, 4, 4, c);                // body
+    p.set(3, 1, pal::outline);                  // collar
+    p.set(4, 1, pal::outline);
+    if (frame >= 3) hline(p, 2, 5, 5, darker(c, 0.3));  // a tunic's belt
+    if (frame == 10) {
+        vline(p, 3, 3, 6, pal::cyan);
+        p.set(5, 2, pal::cyan);
+    }
+    shade(p, 0.2);
+    outline(p, pal::outline);
+}
+
+// The swung tools' pictures drawn small and centred, for the crafting panel.
+template <class Paint>
+platform::SpriteDef small_tool(const char* name, int frames, Paint paint) {
+    return make_sprite(name, 8, 8, frames, 4, 4, paint);
+}
+
 }  // namespace
+
+void add_tool_icon_sprites(platform::SpriteSet& set) {
+    constexpr int kTiers = 101;
+    set.add(small_tool("spr_pickaxe_hilts_small", kTiers,
+                       [](Pixmap& p, int t) { handle(p, t, false); }));
+    set.add(
+        small_tool("spr_weapon_hilts_small", kTiers, [](Pixmap& p, int t) { handle(p, t, true); }));
+    set.add(small_tool("spr_pickaxe_heads_small", kTiers, pick_head));
+    set.add(small_tool("spr_axe_heads_small", kTiers, axe_head));
+    set.add(small_tool("spr_weapon_heads_small", kTiers, blade));
+    set.add(small_tool("spr_pickaxe_woods", kTiers, wood_plank));
+    // The pickaxe head's row shows its head on a plain first handle.
+    set.add(small_tool("spr_pickaxe_heads_hilt", 1, [](Pixmap& p, int) { handle(p, 0, false); }));
+    set.add(small_tool("spr_armor_icons", 11, armor_icon));
+}
 
 void add_player_sprites(platform::SpriteSet& set) {
     struct Look {

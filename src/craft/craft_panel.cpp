@@ -141,11 +141,6 @@ void craft_current_grip::create() {
     setup("spr_craft_current_grip", -14, 0);
 }
 
-void craft_current_weapon::create() {
-    setup("spr_craft_current_weapon", -14, 0);
-    pulses = true;
-}
-
 void craft_possible::create() {
     setup("spr_craft_possible", -15, 1);
 }

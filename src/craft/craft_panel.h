@@ -67,9 +67,15 @@ struct craft_current_grip : craft_control {
     void create() override;
 };
 
-// The equipped item's place; the item itself is drawn over it.
+// The equipped item of the selected tab, drawn in its socket with up to four lines beside
+// it (craft_view.cpp). A tab switch pulses it, and the amulet slots with it on their tabs.
 struct craft_current_weapon : craft_control {
+    int menu_selected = 0;  // the tab it last saw
     void create() override;
+    void draw(platform::Canvas& c) override;
+
+  private:
+    void pulse_on_tab_switch();
 };
 
 // Glows over the head, wood and handle buttons. The scene controller shows or hides them

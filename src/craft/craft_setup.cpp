@@ -3,6 +3,7 @@
 #include "craft/craft_buying.h"
 #include "craft/craft_panel.h"
 #include "craft/craft_skills.h"
+#include "craft/craft_view.h"
 #include "craft/multibuy.h"
 #include "platform/world.h"
 
@@ -27,6 +28,9 @@ void register_craft(platform::World& world) {
     k.add<craft_titletausta2>("craft_titletausta2");
     k.add<craft_current_grip>("craft_current_grip");
     k.add<craft_current_weapon>("craft_current_weapon");
+    k.add<craft_next>("craft_next_head", [](craft_next& e) { e.part = RowPart::head; });
+    k.add<craft_next>("craft_next_wood", [](craft_next& e) { e.part = RowPart::wood; });
+    k.add<craft_next>("craft_next_grip", [](craft_next& e) { e.part = RowPart::handle; });
     for (int b = 1; b <= 3; ++b) {
         const std::string n = std::to_string(b);
         k.add<craft_possible>("craft_possible_" + n, [b](craft_possible& e) { e.button = b; });
@@ -54,6 +58,9 @@ std::vector<platform::Placement> craft_placements() {
         {"craft_titletausta2", p::bar2_x, p::bar_y, 2, 2},
         {"craft_current_weapon", p::view_x, p::view_y, 2, 2},
         {"craft_current_grip", p::grip_x, p::grip_y, 2, 2},
+        {"craft_next_head", p::next_x, p::next_head_y, 2, 2},
+        {"craft_next_wood", p::next_x, p::next_head_y + p::next_step, 2, 2},
+        {"craft_next_grip", p::next_x, p::next_head_y + 2 * p::next_step, 2, 2},
         {"craft_upgrade_3", p::head_x, p::upgrade_y, 2, 2},
         {"craft_upgrade_1", p::wood_x, p::upgrade_y, 2, 2},
         {"craft_upgrade_2", p::handle_x, p::upgrade_y, 2, 2},

@@ -22,7 +22,10 @@ inline constexpr double skills_x = 12, skills_y = 348;
 inline constexpr double panel_x = 0, panel_y = 110;
 inline constexpr double bar_y = 124, bar1_x = 8, bar2_x = 184;
 inline constexpr double tab_x = 344, tab_y = 144, tab_step = 20;
-inline constexpr double view_x = 8, view_y = 270;
+// The equipped view and the three next-mod rows fill the middle, one under another, their
+// pictures at the left and their lines beside them; the tutorial panel hides it while up.
+inline constexpr double view_x = 24, view_y = 154;
+inline constexpr double next_x = 24, next_head_y = 196, next_step = 30;
 inline constexpr double grip_x = 44, grip_y = 270;
 inline constexpr double multibuy_x = 8, multibuy_y = 312;
 // The head, wood and handle buttons from left to right, their texts to the left of each.

@@ -6,13 +6,9 @@
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "state/game_state.h"
+#include "state/name_tables.h"
 
 namespace player {
-
-int part_tier(double level) {
-    if (!std::isfinite(level) || level < 0) return 0;
-    return int(std::floor(std::fmod(level, 1010.0) / 10));
-}
 
 void register_markers(platform::World& world) {
     auto& k = world.kinds();
@@ -92,8 +88,8 @@ void ase::draw(platform::Canvas& c) {
         handle_level = s.ukko_speed_attack;
         head_level = s.ukko_damage_level_leather;
     }
-    draw_sprite(c, sprites.find(handle), player::part_tier(handle_level), x, y);
-    draw_sprite(c, sprites.find(head), player::part_tier(head_level), x, y);
+    draw_sprite(c, sprites.find(handle), state::names::tool_frame(handle_level), x, y);
+    draw_sprite(c, sprites.find(head), state::names::tool_frame(head_level), x, y);
 }
 
 void hit_effect::create() {

@@ -33,8 +33,6 @@ struct hit_effect : platform::Entity {
 namespace player {
 
 inline constexpr double kParkedX = -1000, kParkedY = -1000;
-// Tier of a tool part level: names and pictures repeat every 1010 levels.
-int part_tier(double level);
 void register_markers(platform::World& world);
 
 }  // namespace player

@@ -343,4 +343,9 @@ int tool_tier(double level) {
     return static_cast<int>(std::floor(std::fmod(level, 1010.0) / 10.0));
 }
 
+int tool_frame(double level) {
+    const int t = tool_tier(level);
+    return t < 0 ? 0 : t;
+}
+
 }  // namespace state::names

@@ -36,5 +36,7 @@ std::string_view tome_desc(int type);
 // Entry of a tool part level: the names start over every 1010 levels. A negative or
 // non-finite level gives -1, which no table holds.
 int tool_tier(double level);
+// The picture of a tool part level: its tier's frame, the first for a level with no tier.
+int tool_frame(double level);
 
 }  // namespace state::names

@@ -188,6 +188,8 @@ TEST(NameTables, ToolTierOfALevel) {
         {5 + 1000, 100},
         {15 + 1000, 0},
         {1e15, 100},
+        // Taken away in doubles, floor(n / 1010) x 1010 misses by far more than 1010 here.
+        {3.65e19, 62},
         {-1, -1},
         {std::nan(""), -1},
         {std::numeric_limits<double>::infinity(), -1},
