@@ -5,9 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/game.h"
-#include "platform/world.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/saved_indices.h"
@@ -190,13 +187,6 @@ void amulet_effects(GameState& g) {
 
 void tome_effects(GameState& g) {
     compute(g, kTome);
-}
-
-void register_amulet_tome_effects(platform::World& world) {
-    world.game().extension<scene::EffectHooks>().amulet_and_tome = [](GameState& g) {
-        amulet_effects(g);
-        tome_effects(g);
-    };
 }
 
 }  // namespace craft
