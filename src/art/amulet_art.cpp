@@ -115,7 +115,10 @@ void gem(Pixmap& p, int type) {
                     if (p.opaque(i, j)) p.set(i, j, p.bgr(i, j), alpha);
     }
     shade(p, 0.3);
-    if (l.detail >= 2) p.set(8, 11, pal::white);  // shiny
+    if (l.detail >= 2) {  // shiny: a glint over a deeper shadow
+        p.set(8, 11, pal::white);
+        p.set(10, 14, l.dark);
+    }
     if (l.detail == 3) {                          // brilliant: sparks around it
         p.set(6, 10, pal::white);
         p.set(12, 14, pal::white);

@@ -105,7 +105,9 @@ void tome_tausta::create() {
 void tome_tausta::draw(platform::Canvas& c) {
     pin();
     if (!triggered) {
-        image_xscale = image_yscale = std::max(0.0, image_xscale - kBannerGrow);
+        // Steps of 0.4 do not add up exactly: what is left below a step is gone too.
+        const double left = image_xscale - kBannerGrow;
+        image_xscale = image_yscale = left > 1e-9 ? left : 0;
         return;
     }
     image_xscale = image_yscale = std::min(placed_scale, image_xscale + kBannerGrow);

@@ -75,12 +75,14 @@ std::vector<platform::Placement> craft_placements() {
         {"craft_possible_2", p::handle_x - in, p::upgrade_y - in, 2, 2},
         {"craft_possible_4", p::reroll_x - in, p::reroll_y - in, 2, 2},
         {"craft_multibuy", p::multibuy_x, p::multibuy_y, 2, 2},
-        {"craft_upgrade_4", p::reroll_x, p::reroll_y, 2, 2},
     };
     out.insert(out.end(), rest.begin(), rest.end());
+    // The icons before the reroll button: they settle in their draw before it pulses them, so
+    // a pulse holds its full size to the next frame, as the equipped view's does.
     for (int n = 0; n < 3; ++n)
         out.push_back({"craft_amulet_slot_" + std::to_string(n + 1), p::slot_x + p::slot_step * n,
                        p::slot_y, 2, 2});
+    out.push_back({"craft_upgrade_4", p::reroll_x, p::reroll_y, 2, 2});
     out.push_back({"amulet_kehys", p::slot_x, p::slot_y, 2, 2});
     out.push_back({"tome_tausta", p::tome_banner_x, p::tome_banner_y, 2, 2});
     return out;
