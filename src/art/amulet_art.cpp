@@ -119,7 +119,7 @@ void gem(Pixmap& p, int type) {
         p.set(8, 11, pal::white);
         p.set(10, 14, l.dark);
     }
-    if (l.detail == 3) {                          // brilliant: sparks around it
+    if (l.detail == 3) {  // brilliant: sparks around it
         p.set(6, 10, pal::white);
         p.set(12, 14, pal::white);
         p.set(12, 10, l.light);
