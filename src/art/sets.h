@@ -26,5 +26,6 @@ void add_shop_sprites(platform::SpriteSet& set);
 void add_trade_sprites(platform::SpriteSet& set);
 void add_overlay_sprites(platform::SpriteSet& set);
 void add_tool_icon_sprites(platform::SpriteSet& set);
+void add_amulet_sprites(platform::SpriteSet& set);
 
 }  // namespace art

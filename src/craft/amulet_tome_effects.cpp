@@ -1,13 +1,11 @@
 #include "craft/amulet_tome_effects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "platform/game.h"
-#include "platform/world.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/saved_indices.h"
@@ -168,6 +166,15 @@ Rolled rolled(const GameState& g, std::optional<int> slot, const Part& part) {
     return {*type, double(*rarity)};
 }
 
+// Run every frame: a text gets room for the longest of its table once, so that changing it
+// never allocates afterwards.
+void set_text(std::string& text, const std::array<std::string, 22>& table, int type) {
+    std::size_t longest = 0;
+    for (const std::string& t : table) longest = std::max(longest, t.size());
+    if (text.capacity() < longest) text.reserve(longest);
+    text.assign(table[std::size_t(type)]);
+}
+
 void compute(GameState& g, const Kind& kind) {
     for (int t = 1; t <= state::kLastPartType; ++t) g.*kind.totals[t] = is_amount(t) ? 0 : 1;
     const std::optional<int> slot = kind.selected(g);
@@ -176,7 +183,7 @@ void compute(GameState& g, const Kind& kind) {
         const Rolled r = rolled(g, slot, part);
         const double v = kind.value(r.type, r.rarity, pet);
         g.*part.value = v;
-        g.*part.text = (g.*kind.desc)[r.type];
+        set_text(g.*part.text, g.*kind.desc, r.type);
         if (r.type == 0) continue;
         g.*kind.totals[r.type] += is_amount(r.type) ? v : v - 1;
     }
@@ -190,13 +197,6 @@ void amulet_effects(GameState& g) {
 
 void tome_effects(GameState& g) {
     compute(g, kTome);
-}
-
-void register_amulet_tome_effects(platform::World& world) {
-    world.game().extension<scene::EffectHooks>().amulet_and_tome = [](GameState& g) {
-        amulet_effects(g);
-        tome_effects(g);
-    };
 }
 
 }  // namespace craft

@@ -1,10 +1,14 @@
 #include "craft/craft_setup.h"
 
+#include "craft/amulet_slots.h"
 #include "craft/craft_buying.h"
 #include "craft/craft_panel.h"
 #include "craft/craft_skills.h"
 #include "craft/craft_view.h"
 #include "craft/multibuy.h"
+#include "craft/rerolls.h"
+#include "field/nodes.h"
+#include "platform/game.h"
 #include "platform/world.h"
 
 namespace craft {
@@ -39,6 +43,15 @@ void register_craft(platform::World& world) {
     k.add<craft_possible_4>("craft_possible_4");
     k.add<craft_multibuy>("craft_multibuy");
     k.add<craft_multibuy_shop2>("craft_multibuy_shop2");
+    k.add<craft_upgrade_4>("craft_upgrade_4");
+    for (int n = 1; n <= 3; ++n)
+        k.add<craft_amulet_slot>("craft_amulet_slot_" + std::to_string(n),
+                                 [n](craft_amulet_slot& e) { e.slot = n; });
+    k.add<amulet_kehys>("amulet_kehys");
+    k.add<tome_tausta>("tome_tausta");
+    world.game().extension<field::NodeEvents>().tome_slot_unlocked = [](platform::World& w) {
+        if (tome_tausta* banner = w.first<tome_tausta>()) banner->triggered = true;
+    };
 }
 
 std::vector<platform::Placement> craft_placements() {
@@ -71,6 +84,14 @@ std::vector<platform::Placement> craft_placements() {
         {"craft_multibuy", p::multibuy_x, p::multibuy_y, 2, 2},
     };
     out.insert(out.end(), rest.begin(), rest.end());
+    // The icons before the reroll button: they settle in their draw before it pulses them, so
+    // a pulse holds its full size to the next frame, as the equipped view's does.
+    for (int n = 0; n < 3; ++n)
+        out.push_back({"craft_amulet_slot_" + std::to_string(n + 1), p::slot_x + p::slot_step * n,
+                       p::slot_y, 2, 2});
+    out.push_back({"craft_upgrade_4", p::reroll_x, p::reroll_y, 2, 2});
+    out.push_back({"amulet_kehys", p::slot_x, p::slot_y, 2, 2});
+    out.push_back({"tome_tausta", p::tome_banner_x, p::tome_banner_y, 2, 2});
     return out;
 }
 

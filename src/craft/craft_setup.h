@@ -33,6 +33,11 @@ inline constexpr double head_x = 148, wood_x = 240, handle_x = 332, upgrade_y = 
 inline constexpr double glow_inset = 2;  // the glows stand this much up and left of a button
 // Under the handle button, where the reroll button stands in the amulet and tome tabs.
 inline constexpr double reroll_x = 332, reroll_y = 310;
+// Centres of the amulet and tome slot icons, in a row right of the multibuy switch; the
+// frame over the selected one starts on the first.
+inline constexpr double slot_x = 100, slot_step = 28, slot_y = 324;
+// Centre of the banner of a new tome slot, on the screen, over the field and the panels.
+inline constexpr double tome_banner_x = 180, tome_banner_y = 200;
 // The CRAFT button, between the two columns of counters, clear of every panel it opens.
 inline constexpr double craft_button_x = 88, craft_button_y = 62;
 }  // namespace place

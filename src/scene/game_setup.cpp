@@ -1,7 +1,6 @@
 #include "scene/game_setup.h"
 
 #include "art/catalogue.h"
-#include "craft/amulet_tome_effects.h"
 #include "craft/craft_setup.h"
 #include "field/exits.h"
 #include "field/field_setup.h"
@@ -38,7 +37,6 @@ void register_scenes(platform::World& world) {
     player::register_field_buttons(world);
     player::register_pets(world);
     player::register_field_aids(world);
-    craft::register_amulet_tome_effects(world);
     craft::register_craft(world);
     field::register_walls(world);
     field::register_exits(world);

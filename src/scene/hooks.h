@@ -25,15 +25,6 @@ struct PlayerHooks {
     std::function<void(platform::Entity& ukko)> revive;
 };
 
-// Reached as game().extension<scene::EffectHooks>(). The effects of amulets and tomes are
-// worked out by their subsystem; until the crafting panel stands in the scenes to run them,
-// the controller does, on its schedule.
-struct EffectHooks {
-    // The selected amulet's and tome's part values, texts and totals; run every frame in the
-    // draw, after the update.
-    std::function<void(GameState&)> amulet_and_tome;
-};
-
 // The player character of the current scene (kind `ukko`), or null.
 platform::Entity* player(platform::World& world);
 

@@ -78,8 +78,6 @@ void rm_main_controller::step() {
 }
 
 void rm_main_controller::draw(platform::Canvas& c) {
-    // After the update, so the update reads the previous frame's amulet and tome.
-    if (auto& effects = game().extension<scene::EffectHooks>().amulet_and_tome) effects(g());
     scene::draw_hud_texts(world(), g(), c);
     scene::draw_entrance_labels(world(), labels, c);
 }

@@ -18,10 +18,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "shop_tausta_4",
         "shop_tausta_retire",
         "shop_tausta_th",
-        // The amulet slot icons, which the equipped view pulses on the amulet and tome tabs.
-        "craft_amulet_slot_1",
-        "craft_amulet_slot_2",
-        "craft_amulet_slot_3",
     };
     return kUnbuilt;
 }

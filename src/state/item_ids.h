@@ -61,6 +61,7 @@ inline constexpr int mad_mans_helmet = 28;
 inline constexpr int treasure_map_2 = 29;  // vol II to IV: sizeable, rich, legendary
 inline constexpr int treasure_map_3 = 30;
 inline constexpr int treasure_map_4 = 31;
+inline constexpr int amulet_pouch = 32;  // one more amulet slot
 inline constexpr int atlas_of_the_explorer = 33;
 inline constexpr int pet_mastery = 34;
 }  // namespace shop2
@@ -104,6 +105,7 @@ inline constexpr int ore_backbag = 10;
 inline constexpr int lumber_backbag = 11;
 inline constexpr int leather_backbag = 12;
 inline constexpr int gem_generator = 13;
+inline constexpr int amulet_bag = 14;  // one more amulet slot
 }  // namespace shop4
 
 }  // namespace item

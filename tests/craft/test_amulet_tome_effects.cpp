@@ -236,6 +236,22 @@ TEST_F(Effects, StoredNumbersThatNameNothingGiveNothing) {
     EXPECT_EQ(g.tome_desc_chain, "X universal damage");
 }
 
+// Run every frame, the computation must not allocate: once the texts have their room, every
+// change of text keeps its storage.
+TEST_F(Effects, TextsChangeWithoutAllocatingAfterTheFirstComputation) {
+    for (const Kind* k : {&kAmulet, &kTome}) {
+        k->compute(g);
+        std::array<const char*, 3> storage;
+        for (int i = 0; i < 3; ++i) storage[i] = (g.*k->texts[i]).data();
+        for (int t = 21; t >= 0; --t) {
+            put(g, *k, 1, {{{double(t), 5}, {double(21 - t), 5}, {double(t), 1}}});
+            k->compute(g);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ((g.*k->texts[i]).data(), storage[i]) << k->name << " type " << t;
+        }
+    }
+}
+
 // In play the effects follow the selected tome every frame, after the update: the player's
 // armor takes a new armor part one frame later.
 TEST(EffectsInPlay, ArmorFromTheTomeOneFrameAfterItIsComputed) {

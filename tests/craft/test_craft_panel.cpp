@@ -255,7 +255,8 @@ TEST(Tabs, TheTomeTabWaitsForASlotAndTheTabStaysOverClosingAndScenes) {
     Workshop w;
     w.tap(tab_point(6));
     EXPECT_EQ(w.g().craft_menu_selected, 1) << "no tome slot";
-    w.g().tome_slots = 1;
+    w.g().collected_enemy_[49] = 1;  // a tome keeper beaten opens a tome slot
+    w.h.run(1);
     w.tap(tab_point(6));
     EXPECT_EQ(w.g().craft_menu_selected, 6);
     w.tap(tab_point(5));
@@ -317,11 +318,17 @@ TEST(Glows, EachTabShowsOnlyItsOwn) {
              g.craft1_locked = g.craft2_locked = g.craft3_locked = 1;
          },
          false, false, false, false},
-        {"tome, no minerals", 6,
+        {"tome", 6,
+         [&](GameState& g) {
+             rich(g);
+             g.collected_enemy_[41] = 1;
+         },
+         false, false, false, true},
+        {"tome, one mineral short", 6,
          [](GameState& g) {
-             g.tome_slots = 1;
+             g.collected_enemy_[41] = 1;
              g.ores = g.lumber = g.leather = 1e12;
-             g.craft_tome_cost = 1;
+             g.legacy2 = 1;
          },
          false, false, false, false},
     };
@@ -361,7 +368,7 @@ TEST(Locks, AReleaseFlipsThePartsLockOnceInTheAmuletAndTomeTabs) {
     };
     for (const Case& c : cases) {
         Workshop w(c.tab);
-        w.g().tome_slots = 1;
+        w.g().collected_enemy_[45] = 1;
         w.g().ores = w.g().lumber = w.g().leather = 1e9;
         w.press(c.button);
         for (int i = 0; i < 12; ++i) w.held(c.button);

@@ -130,7 +130,7 @@ TEST(CraftPictures, EveryTabSlidingAndHeld) {
     g.tutorial_level = 11;
     g.ores = g.lumber = g.leather = 123456;
     g.enchants = 50;
-    g.tome_slots = 1;
+    g.collected_enemy_[49] = 1;
     g.craft1_locked = 1;
     r.h.go(scenes::rm_main);
     r.h.run(20);

@@ -244,7 +244,7 @@ TEST(EquippedView, ArmorNameAndGrantByTier) {
 
 // An amulet and a tome as rolls leave them: types and rarities in slot 1.
 void roll(GameState& g) {
-    g.tome_slots = 1;
+    g.collected_enemy_[49] = 1;  // a tome keeper beaten opens a tome slot
     g.amulet_chain_[1] = 1;
     g.amulet_chain_rarity_[1] = 3;
     g.amulet_gem_[1] = 6;
@@ -260,7 +260,7 @@ void roll(GameState& g) {
 }
 
 TEST(EquippedView, AmuletAndTomeTabs) {
-    Workshop blank(5, [](GameState& g) { g.tome_slots = 1; });
+    Workshop blank(5, [](GameState& g) { g.collected_enemy_[49] = 1; });
     EXPECT_EQ(blank.view(0), "unenchanted Heirloom amulet");
     EXPECT_EQ(colour_of(blank.canvas(), view_line(0), "unenchanted Heirloom amulet"), kYellow);
     EXPECT_EQ(blank.view(1), "A VALUABLE FAMILY HEIRLOOM");
@@ -417,7 +417,7 @@ TEST(NextRows, AmuletAndTomePartsInGreenWhileTheirPetIsAboveLevelOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Workshop w(c.tab, [&](GameState& g) {
-            g.tome_slots = 1;
+            g.collected_enemy_[49] = 1;
             if (c.pet) g.pet_level_[c.pet] = 5;
         });
         w.h.run(15);  // the pet totals' next count
@@ -452,25 +452,22 @@ TEST(NextRows, RolledPartsReadTheirNamesValuesAndTexts) {
 }
 
 // Stand-ins for the amulet slot icons, which pulse with the view.
-struct slot_icon_stand_in : hud_pinned {
-    void create() override { setup("spr_craft_current_weapon", -14, 0); }
-};
 
 TEST(Pulse, ATabSwitchByATouchPulsesTheViewAndOnTabsFiveAndSixTheSlotIcons) {
-    Workshop w(1, [](GameState& g) { g.tome_slots = 1; });
-    for (const char* n : {"craft_amulet_slot_1", "craft_amulet_slot_2", "craft_amulet_slot_3"})
-        w.h.world().kinds().add<slot_icon_stand_in>(n);
+    Workshop w(1, [](GameState& g) { g.collected_enemy_[49] = 1; });
     std::vector<platform::Entity*> icons;
-    for (const char* n : {"craft_amulet_slot_1", "craft_amulet_slot_2", "craft_amulet_slot_3"})
-        icons.push_back(w.h.world().create(n, 0, 0));
+    for (const char* n : {"craft_amulet_slot_1", "craft_amulet_slot_2", "craft_amulet_slot_3"}) {
+        icons.push_back(w.h.world().first_named(n));
+        ASSERT_NE(icons.back(), nullptr) << n;
+    }
     auto* view = w.h.first<craft_current_weapon>();
-    const double rest = view->image_xscale;
+    const double rest = view->image_xscale, icon_rest = icons[0]->image_xscale;
     ASSERT_EQ(rest, 2);
 
     w.h.tap(tab_x, tab_y(5));
     EXPECT_DOUBLE_EQ(view->image_xscale, rest * 1.2 / 1.03) << "grows, then starts back";
     EXPECT_DOUBLE_EQ(view->image_yscale, rest * 1.2 / 1.03);
-    for (auto* i : icons) EXPECT_DOUBLE_EQ(i->image_xscale, 1.2);
+    for (auto* i : icons) EXPECT_DOUBLE_EQ(i->image_xscale, icon_rest * 1.2 / 1.03);
     w.h.run(1);
     EXPECT_DOUBLE_EQ(view->image_xscale, rest * 1.2 / 1.03 / 1.03);
     w.h.run(10);
@@ -480,7 +477,7 @@ TEST(Pulse, ATabSwitchByATouchPulsesTheViewAndOnTabsFiveAndSixTheSlotIcons) {
     EXPECT_EQ(view->image_xscale, rest) << "the same tab: no pulse";
     w.h.tap(tab_x, tab_y(2));
     EXPECT_GT(view->image_xscale, rest);
-    for (auto* i : icons) EXPECT_DOUBLE_EQ(i->image_xscale, 1.2) << "not on a tool tab";
+    for (auto* i : icons) EXPECT_EQ(i->image_xscale, icon_rest) << "not on a tool tab";
 
     // A tab changed without a touch waits for the next release.
     w.h.run(10);

@@ -431,10 +431,10 @@ TEST(PanelTaps, TheTomeTabWaitsForATomeSlot) {
     GameState& g = b.g();
     b.tap(4);
     EXPECT_EQ(g.craft_menu_selected, 4);
-    g.tome_slots = 0;
     b.tap(3);
     EXPECT_EQ(g.craft_menu_selected, 4);
-    g.tome_slots = 1;
+    g.collected_enemy_[49] = 1;  // a tome keeper beaten opens a tome slot
+    b.h.run(1);
     b.tap(3);
     EXPECT_EQ(g.craft_menu_selected, 6);
 }

@@ -362,12 +362,13 @@ TEST(HudBars, ThePlayersBarsAndCountsStandAtTheirPlaces) {
 
 TEST(HudBars, PendingGemsWaitOutTheDailyMineAndSwellWithEachGemElsewhere) {
     Trader t(scenes::rm_mine_DAILY);
-    t.g().dailycavereward = 3;  // what the daily mine's floors leave
     const double gems = t.g().enchants;
     t.h.run(40);
+    t.g().dailycavereward = 3;  // what three floors of the daily mine leave
+    t.h.run(1);
     EXPECT_EQ(t.g().enchants, gems);
-    EXPECT_FALSE(t.h.canvas().drew_text("3"));
-    EXPECT_TRUE(drawn_at(t.h, "spr_hud_gem", 20, 220).empty());
+    EXPECT_TRUE(drawn_at(t.h, "spr_hud_gem", 20, 220).empty())
+        << "the daily mine shows its own count";
     t.h.go(scenes::rm_main);
     t.h.run(1);
     const auto* count = text_call(t.h, "3");
