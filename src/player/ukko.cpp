@@ -432,14 +432,100 @@ double ukko::kind_multiplier(int kind) const {
            s.pet_effect_total_[pets::all_damage] * deep * shallow;
 }
 
-void ukko::hit(node_base& node, double damage) {
+node_base* ukko::node_at(int kind, double px, double py) const {
+    auto& w = world();
+    switch (kind) {
+        case 0:
+            return w.at_point<ore_1>(px, py);
+        case 1:
+            return w.at_point<tree_1>(px, py);
+        default:
+            return w.at_point<enemy>(px, py);
+    }
+}
+
+void ukko::hit(node_base& node, double damage, int kind) {
     const GameState& s = g();
     // Overkill is banked on the target when splash can carry it to further units.
     if (s.splashable_extra_nodes_max > 1 && damage > node.rec.hp_cur)
         node.dmg_banked = damage - node.rec.hp_cur;
     node.rec.hp_cur -= damage;
     node.red -= 100;
+    const bool splashes[3] = {owned(s.shop2_item_level_[item::shop2::drill]),
+                              owned(s.shop2_item_level_[item::shop2::chainsaw]),
+                              owned(s.shop3_item_level_[item::shop3::dual_wield])};
+    if (splashes[kind]) splash(damage, kind);
+    const bool lasers[2] = {owned(s.shop3_item_level_[item::shop3::ore_laser]),
+                            owned(s.shop3_item_level_[item::shop3::tree_laser])};
+    if (kind < 2 && lasers[kind]) laser(node, damage, kind);
     if (auto* fx = world().create<hit_effect>(target_x + 16, target_y + 16)) fx->depth = depth - 1;
+}
+
+namespace {
+
+using Slot = platform::EntityId ukko::*;
+
+// West, east, north and south of the target cell, by kind: ore, tree, enemy.
+constexpr double kSplashStep[4][2] = {{-32, 0}, {32, 0}, {0, -32}, {0, 32}};
+constexpr Slot kSplashSlots[3][4] = {
+    {&ukko::targeto_w, &ukko::targeto_e, &ukko::targeto_n, &ukko::targeto_s},
+    {&ukko::targetl_w, &ukko::targetl_e, &ukko::targetl_n, &ukko::targetl_s},
+    {&ukko::targete_w, &ukko::targete_e, &ukko::targete_n, &ukko::targete_s}};
+
+// North, south, east and west of the player, by kind: ore, tree.
+constexpr double kLaserStep[4][2] = {{0, -32}, {0, 32}, {32, 0}, {-32, 0}};
+constexpr Slot kLaserSlots[2][4][4] = {{{&ukko::targetlaserore_n1, &ukko::targetlaserore_n2,
+                                         &ukko::targetlaserore_n3, &ukko::targetlaserore_n4},
+                                        {&ukko::targetlaserore_s1, &ukko::targetlaserore_s2,
+                                         &ukko::targetlaserore_s3, &ukko::targetlaserore_s4},
+                                        {&ukko::targetlaserore_e1, &ukko::targetlaserore_e2,
+                                         &ukko::targetlaserore_e3, &ukko::targetlaserore_e4},
+                                        {&ukko::targetlaserore_w1, &ukko::targetlaserore_w2,
+                                         &ukko::targetlaserore_w3, &ukko::targetlaserore_w4}},
+                                       {{&ukko::targetlasertree_n1, &ukko::targetlasertree_n2,
+                                         &ukko::targetlasertree_n3, &ukko::targetlasertree_n4},
+                                        {&ukko::targetlasertree_s1, &ukko::targetlasertree_s2,
+                                         &ukko::targetlasertree_s3, &ukko::targetlasertree_s4},
+                                        {&ukko::targetlasertree_e1, &ukko::targetlasertree_e2,
+                                         &ukko::targetlasertree_e3, &ukko::targetlasertree_e4},
+                                        {&ukko::targetlasertree_w1, &ukko::targetlasertree_w2,
+                                         &ukko::targetlasertree_w3, &ukko::targetlasertree_w4}}};
+
+}  // namespace
+
+void ukko::splash(double damage, int kind) {
+    std::array<node_base*, 4> around{};
+    for (int i = 0; i < 4; ++i) {
+        around[i] = node_at(kind, target_x + kSplashStep[i][0], target_y + kSplashStep[i][1]);
+        this->*kSplashSlots[kind][i] = around[i] ? around[i]->id() : platform::kNoEntity;
+    }
+    for (node_base* n : around)
+        if (n) n->rec.hp_cur -= damage;
+    for (node_base* n : around)
+        if (n) n->red -= 100;
+    // Banked against what the splash left: one it broke banks its overkill plus the hit.
+    const double cap = g().splashable_extra_nodes_max;
+    for (node_base* n : around)
+        if (n && cap > 1 && damage > n->rec.hp_cur) n->dmg_banked = damage - n->rec.hp_cur;
+}
+
+void ukko::laser(const node_base& node, double damage, int kind) {
+    for (auto& side : kLaserSlots[kind])
+        for (Slot slot : side) this->*slot = platform::kNoEntity;
+    // It fires only from a player in line with the target, away from the player.
+    const platform::Box shape = node.bbox();
+    for (int d = 0; d < 4; ++d) {
+        if (!shape.contains(x + kLaserStep[d][0], y + kLaserStep[d][1])) continue;
+        for (int k = 1; k <= 4; ++k) {
+            node_base* n =
+                node_at(kind, target_x + k * kLaserStep[d][0], target_y + k * kLaserStep[d][1]);
+            if (!n) continue;  // an empty cell or another kind lets the beam through
+            this->*kLaserSlots[kind][d][k - 1] = n->id();
+            n->rec.hp_cur -= damage;
+            n->red -= 100;
+        }
+        return;
+    }
 }
 
 void ukko::work() {
@@ -464,7 +550,7 @@ void ukko::work() {
         target = o->id();
         dragon(true);
         if (due(s.dig_counter_cur, s.dig_counter_max))
-            hit(*o, s.damage_dig * berserkerdmg * dragondmg * kind_multiplier(0));
+            hit(*o, s.damage_dig * berserkerdmg * dragondmg * kind_multiplier(0), 0);
     }
     fight = 0;
     if (enemy* e = work_test<enemy>(false)) {
@@ -476,7 +562,7 @@ void ukko::work() {
                 owned(s.shop2_item_level_[item::shop2::guard_beater]) && e->rec.enemy_id >= 1001
                     ? 4 * s.total_universal_damage_effect
                     : 0;
-            hit(*e, (s.damage_attack + guard) * berserkerdmg * dragondmg * kind_multiplier(2));
+            hit(*e, (s.damage_attack + guard) * berserkerdmg * dragondmg * kind_multiplier(2), 2);
         }
         // The enemy strikes back at its own pace, through the armor.
         e->rec.atk_cur += 1;
@@ -492,7 +578,7 @@ void ukko::work() {
         target = t->id();
         dragon(true);
         if (due(s.lumber_counter_cur, s.lumber_counter_max))
-            hit(*t, s.damage_lumber * berserkerdmg * dragondmg * kind_multiplier(1));
+            hit(*t, s.damage_lumber * berserkerdmg * dragondmg * kind_multiplier(1), 1);
     }
 }
 
