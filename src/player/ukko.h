@@ -81,7 +81,13 @@ struct ukko : platform::Entity {
     void target_information();
     void take_stairs();
     void berserker();
+    void implant_buttons();
+    void steer();
+    void auto_floors();
     void cull();
+    // The shortest path to a side cell of the node cell centred on (cx, cy): north, south,
+    // west, east on equal lengths; false when no side can be reached.
+    bool best_side(double cx, double cy, platform::Path& best) const;
 
     template <class Node>
     Node* work_test(bool at_most);

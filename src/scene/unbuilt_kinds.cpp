@@ -13,10 +13,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "dailymine_area4",
         "dailymine_area5",
         // The HUD's buttons and panels.
-        "automine_MENU",
-        "automineores",
-        "autominelumber",
-        "automineleather",
         "GUI_button_trade",
         "trade_tausta",
         "options_tausta",
