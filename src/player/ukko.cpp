@@ -107,6 +107,8 @@ bool steers_in(int mode, int scene) {
 void from_where_it_stands(platform::Path& p) {
     if (p.points.size() < 3) return;
     const platform::Point a = p.points[0], b = p.points[1], c = p.points[2];
+    // Standing on the centre already, the path leaves it out and goes on from there.
+    if (b.x != corner(a.x) + 16 || b.y != corner(a.y) + 16) return;
     p.length += platform::point_distance(a.x, a.y, c.x, c.y) -
                 platform::point_distance(a.x, a.y, b.x, b.y) -
                 platform::point_distance(b.x, b.y, c.x, c.y);
