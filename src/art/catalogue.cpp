@@ -45,6 +45,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_overlay_sprites(set);
     add_tool_icon_sprites(set);
     add_amulet_sprites(set);
+    add_automine_sprites(set);
 }
 
 }  // namespace art

@@ -45,6 +45,7 @@ struct TouchKinds {
     std::array<platform::KindId, 4> nodes{};     // a release on these is no walk on the ground
     std::array<platform::KindId, 4> targets{};   // what the target frame marks
     std::array<platform::KindId, 1> mineral{}, stairs{};
+    std::array<platform::KindId, 3> implants{};  // the auto-mine menu's entries
 };
 
 template <size_t N>
@@ -66,8 +67,57 @@ const TouchKinds& touch_kinds(const platform::World& w) {
     k.targets = hold_each(kinds, {"ore_1", "enemy", "tree_1", "legacy2_floating"});
     k.mineral = hold_each(kinds, {"legacy2_floating"});
     k.stairs = hold_each(kinds, {"stairs_down"});
+    k.implants = hold_each(kinds, {"automineores", "autominelumber", "automineleather"});
     k.held = true;
     return k;
+}
+
+// The three auto-mine modes: ores, trees, enemies.
+struct Mode {
+    double GameState::*flag;
+    int implant, implant_2;  // gold-shop and amber-shop items
+};
+constexpr Mode kModes[3] = {
+    {&GameState::automineore, item::shop1::miner_implant, item::shop3::miner_implant_2},
+    {&GameState::autominelumber, item::shop1::lumberjack_implant,
+     item::shop3::lumberjack_implant_2},
+    {&GameState::automineleather, item::shop1::hunter_implant, item::shop3::hunter_implant_2}};
+
+bool implant_owned(const GameState& s, int mode) {
+    return owned(s.shop1_item_level_[kModes[mode].implant]) ||
+           owned(s.shop3_item_level_[kModes[mode].implant_2]);
+}
+
+bool steers_in(int mode, int scene) {
+    const int m = scenes::mine_number(scene), f = scenes::forest_number(scene);
+    switch (mode) {
+        case 0:
+            return m >= 1;
+        case 1:
+            return f >= 1 || m >= 6;
+        default:
+            return f >= 1 || m >= 1;
+    }
+}
+
+// A walk restarted every frame must not turn back to the centre of the cell it stands in,
+// or a player off that centre steps back and forth on the spot: it heads straight for the
+// next cell's centre, a line that stays within free cells (the path-finder cuts a corner
+// only between two free cells).
+void from_where_it_stands(platform::Path& p) {
+    if (p.points.size() < 3) return;
+    const platform::Point a = p.points[0], b = p.points[1], c = p.points[2];
+    // Standing on the centre already, the path leaves it out and goes on from there.
+    if (b.x != corner(a.x) + 16 || b.y != corner(a.y) + 16) return;
+    p.length += platform::point_distance(a.x, a.y, c.x, c.y) -
+                platform::point_distance(a.x, a.y, b.x, b.y) -
+                platform::point_distance(b.x, b.y, c.x, c.y);
+    p.points.erase(p.points.begin() + 1);
+}
+
+bool floors_down_in(int scene) {
+    const int f = scenes::forest_number(scene);
+    return scenes::mine_number(scene) >= 1 || (f >= 1 && f <= 5);
 }
 
 }  // namespace
@@ -228,6 +278,9 @@ void ukko::step() {
     target_information();
     take_stairs();
     berserker();
+    implant_buttons();
+    steer();
+    auto_floors();
     g().fight = fight;
     world().camera().centre_on(x, y, world().width(), world().height());
 }
@@ -314,6 +367,22 @@ bool ukko::walk_to(double gx, double gy, double speed, double max_length) {
     return true;
 }
 
+bool ukko::best_side(double cx, double cy, platform::Path& best) const {
+    platform::PathGrid* grid = field::scene_grid(world());
+    if (!grid) return false;
+    const double sides[4][2] = {{cx, cy - 32}, {cx, cy + 32}, {cx - 32, cy}, {cx + 32, cy}};
+    bool found = false;
+    for (const auto& side : sides) {
+        platform::Path p;
+        if (!grid->find(x, y, side[0], side[1], p)) continue;
+        if (!found || p.length < best.length) {  // ties keep the earlier side
+            best = std::move(p);
+            found = true;
+        }
+    }
+    return found;
+}
+
 void ukko::ground_tap() {
     auto& w = world();
     if (w.at_point_named(touch_kinds(w).nodes, px_, py_)) return;
@@ -329,21 +398,8 @@ void ukko::node_tap() {
                    (!hub && w.at_point<tree_1>(px_, py_)) || w.at_point<enemy>(px_, py_);
     if (!on_node) return;
     s.dig_counter_cur = s.lumber_counter_cur = s.attack_counter_cur = 0;
-    platform::PathGrid* grid = field::scene_grid(w);
-    if (!grid) return;
-    double cx = corner(px_) + 16, cy = corner(py_) + 16;
-    const double sides[4][2] = {{cx, cy - 32}, {cx, cy + 32}, {cx - 32, cy}, {cx + 32, cy}};
     platform::Path best;
-    bool found = false;
-    for (const auto& side : sides) {
-        platform::Path p;
-        if (!grid->find(x, y, side[0], side[1], p)) continue;
-        if (!found || p.length < best.length) {  // ties keep the earlier side
-            best = std::move(p);
-            found = true;
-        }
-    }
-    if (!found) return;
+    if (!best_side(corner(px_) + 16, corner(py_) + 16, best)) return;
     // Each kind standing on the target cell restarts the walk at its own speed.
     struct Rush {
         bool holds;
@@ -432,14 +488,100 @@ double ukko::kind_multiplier(int kind) const {
            s.pet_effect_total_[pets::all_damage] * deep * shallow;
 }
 
-void ukko::hit(node_base& node, double damage) {
+node_base* ukko::node_at(int kind, double px, double py) const {
+    auto& w = world();
+    switch (kind) {
+        case 0:
+            return w.at_point<ore_1>(px, py);
+        case 1:
+            return w.at_point<tree_1>(px, py);
+        default:
+            return w.at_point<enemy>(px, py);
+    }
+}
+
+void ukko::hit(node_base& node, double damage, int kind) {
     const GameState& s = g();
     // Overkill is banked on the target when splash can carry it to further units.
     if (s.splashable_extra_nodes_max > 1 && damage > node.rec.hp_cur)
         node.dmg_banked = damage - node.rec.hp_cur;
     node.rec.hp_cur -= damage;
     node.red -= 100;
+    const bool splashes[3] = {owned(s.shop2_item_level_[item::shop2::drill]),
+                              owned(s.shop2_item_level_[item::shop2::chainsaw]),
+                              owned(s.shop3_item_level_[item::shop3::dual_wield])};
+    if (splashes[kind]) splash(damage, kind);
+    const bool lasers[2] = {owned(s.shop3_item_level_[item::shop3::ore_laser]),
+                            owned(s.shop3_item_level_[item::shop3::tree_laser])};
+    if (kind < 2 && lasers[kind]) laser(node, damage, kind);
     if (auto* fx = world().create<hit_effect>(target_x + 16, target_y + 16)) fx->depth = depth - 1;
+}
+
+namespace {
+
+using Slot = platform::EntityId ukko::*;
+
+// West, east, north and south of the target cell, by kind: ore, tree, enemy.
+constexpr double kSplashStep[4][2] = {{-32, 0}, {32, 0}, {0, -32}, {0, 32}};
+constexpr Slot kSplashSlots[3][4] = {
+    {&ukko::targeto_w, &ukko::targeto_e, &ukko::targeto_n, &ukko::targeto_s},
+    {&ukko::targetl_w, &ukko::targetl_e, &ukko::targetl_n, &ukko::targetl_s},
+    {&ukko::targete_w, &ukko::targete_e, &ukko::targete_n, &ukko::targete_s}};
+
+// North, south, east and west of the player, by kind: ore, tree.
+constexpr double kLaserStep[4][2] = {{0, -32}, {0, 32}, {32, 0}, {-32, 0}};
+constexpr Slot kLaserSlots[2][4][4] = {{{&ukko::targetlaserore_n1, &ukko::targetlaserore_n2,
+                                         &ukko::targetlaserore_n3, &ukko::targetlaserore_n4},
+                                        {&ukko::targetlaserore_s1, &ukko::targetlaserore_s2,
+                                         &ukko::targetlaserore_s3, &ukko::targetlaserore_s4},
+                                        {&ukko::targetlaserore_e1, &ukko::targetlaserore_e2,
+                                         &ukko::targetlaserore_e3, &ukko::targetlaserore_e4},
+                                        {&ukko::targetlaserore_w1, &ukko::targetlaserore_w2,
+                                         &ukko::targetlaserore_w3, &ukko::targetlaserore_w4}},
+                                       {{&ukko::targetlasertree_n1, &ukko::targetlasertree_n2,
+                                         &ukko::targetlasertree_n3, &ukko::targetlasertree_n4},
+                                        {&ukko::targetlasertree_s1, &ukko::targetlasertree_s2,
+                                         &ukko::targetlasertree_s3, &ukko::targetlasertree_s4},
+                                        {&ukko::targetlasertree_e1, &ukko::targetlasertree_e2,
+                                         &ukko::targetlasertree_e3, &ukko::targetlasertree_e4},
+                                        {&ukko::targetlasertree_w1, &ukko::targetlasertree_w2,
+                                         &ukko::targetlasertree_w3, &ukko::targetlasertree_w4}}};
+
+}  // namespace
+
+void ukko::splash(double damage, int kind) {
+    std::array<node_base*, 4> around{};
+    for (int i = 0; i < 4; ++i) {
+        around[i] = node_at(kind, target_x + kSplashStep[i][0], target_y + kSplashStep[i][1]);
+        this->*kSplashSlots[kind][i] = around[i] ? around[i]->id() : platform::kNoEntity;
+    }
+    for (node_base* n : around)
+        if (n) n->rec.hp_cur -= damage;
+    for (node_base* n : around)
+        if (n) n->red -= 100;
+    // Banked against what the splash left: one it broke banks its overkill plus the hit.
+    const double cap = g().splashable_extra_nodes_max;
+    for (node_base* n : around)
+        if (n && cap > 1 && damage > n->rec.hp_cur) n->dmg_banked = damage - n->rec.hp_cur;
+}
+
+void ukko::laser(const node_base& node, double damage, int kind) {
+    for (auto& side : kLaserSlots[kind])
+        for (Slot slot : side) this->*slot = platform::kNoEntity;
+    // It fires only from a player in line with the target, away from the player.
+    const platform::Box shape = node.bbox();
+    for (int d = 0; d < 4; ++d) {
+        if (!shape.contains(x + kLaserStep[d][0], y + kLaserStep[d][1])) continue;
+        for (int k = 1; k <= 4; ++k) {
+            node_base* n =
+                node_at(kind, target_x + k * kLaserStep[d][0], target_y + k * kLaserStep[d][1]);
+            if (!n) continue;  // an empty cell or another kind lets the beam through
+            this->*kLaserSlots[kind][d][k - 1] = n->id();
+            n->rec.hp_cur -= damage;
+            n->red -= 100;
+        }
+        return;
+    }
 }
 
 void ukko::work() {
@@ -464,7 +606,7 @@ void ukko::work() {
         target = o->id();
         dragon(true);
         if (due(s.dig_counter_cur, s.dig_counter_max))
-            hit(*o, s.damage_dig * berserkerdmg * dragondmg * kind_multiplier(0));
+            hit(*o, s.damage_dig * berserkerdmg * dragondmg * kind_multiplier(0), 0);
     }
     fight = 0;
     if (enemy* e = work_test<enemy>(false)) {
@@ -476,7 +618,7 @@ void ukko::work() {
                 owned(s.shop2_item_level_[item::shop2::guard_beater]) && e->rec.enemy_id >= 1001
                     ? 4 * s.total_universal_damage_effect
                     : 0;
-            hit(*e, (s.damage_attack + guard) * berserkerdmg * dragondmg * kind_multiplier(2));
+            hit(*e, (s.damage_attack + guard) * berserkerdmg * dragondmg * kind_multiplier(2), 2);
         }
         // The enemy strikes back at its own pace, through the armor.
         e->rec.atk_cur += 1;
@@ -492,7 +634,7 @@ void ukko::work() {
         target = t->id();
         dragon(true);
         if (due(s.lumber_counter_cur, s.lumber_counter_max))
-            hit(*t, s.damage_lumber * berserkerdmg * dragondmg * kind_multiplier(1));
+            hit(*t, s.damage_lumber * berserkerdmg * dragondmg * kind_multiplier(1), 1);
     }
 }
 
@@ -558,6 +700,72 @@ void ukko::berserker() {
         berserkerdmg = 1 + 0.1 * berserker_steps_;
         berserkertimer = 0;
     }
+}
+
+// ---- Auto-mining --------------------------------------------------------------------------
+
+void ukko::implant_buttons() {
+    if (!released_) return;
+    auto& w = world();
+    GameState& s = g();
+    const TouchKinds& k = touch_kinds(w);
+    for (int m = 0; m < 3; ++m) {
+        if (!w.at_point_named(std::span(&k.implants[m], 1), px_, py_)) continue;
+        if (!implant_owned(s, m)) continue;
+        double& flag = s.*kModes[m].flag;
+        const bool on = flag != 1;
+        for (const Mode& other : kModes) s.*other.flag = 0;
+        flag = on ? 1 : 0;
+        s.autofloors_left = on ? s.shop3_item_level_[item::shop3::power_drill] : 0;
+        if (!on) continue;
+        // The whole floor at once, not from the next cull: far nodes of the kind still count.
+        if (m == 0) w.activate_kind<ore_1>();
+        if (m == 1) w.activate_kind<tree_1>();
+        if (m == 2) w.activate_kind<enemy>();
+    }
+}
+
+void ukko::steer() {
+    auto& w = world();
+    const GameState& s = g();
+    const int scene = w.scene_index();
+    for (int m = 0; m < 3; ++m) {
+        if (s.*kModes[m].flag != 1 || !steers_in(m, scene)) continue;
+        const double cx = corner(x), cy = corner(y);
+        const node_base* n = m == 0   ? static_cast<node_base*>(w.nearest<ore_1>(cx, cy))
+                             : m == 1 ? static_cast<node_base*>(w.nearest<tree_1>(cx, cy))
+                                      : static_cast<node_base*>(w.nearest<enemy>(cx, cy));
+        if (!n) continue;
+        target_x = n->x;
+        target_y = n->y;
+        platform::Path best;
+        if (!best_side(n->cell_cx(), n->cell_cy(), best)) continue;
+        from_where_it_stands(best);
+        path.start(std::move(best), s.mov_speed);
+    }
+}
+
+void ukko::auto_floors() {
+    auto& w = world();
+    const GameState& s = g();
+    if (!floors_down_in(w.scene_index()) || s.autofloors_left <= 0) return;
+    const bool kind_left[3] = {w.count<ore_1>() > 0, w.count<tree_1>() > 0, w.count<enemy>() > 0};
+    bool heading = false;
+    for (int m = 0; m < 3; ++m) heading = heading || (s.*kModes[m].flag == 1 && !kind_left[m]);
+    if (!heading) return;
+    const platform::Entity* stairs = nullptr;
+    for (const platform::Entity* e : w.all_named(touch_kinds(w).stairs))
+        if (!stairs || platform::point_distance(x, y, e->x, e->y) <
+                           platform::point_distance(x, y, stairs->x, stairs->y))
+            stairs = e;
+    if (!stairs) return;
+    target_x = stairs->x;
+    target_y = stairs->y;
+    platform::PathGrid* grid = field::scene_grid(w);
+    platform::Path p;
+    if (!grid || !grid->find(x, y, stairs->x + 16, stairs->y + 16, p)) return;
+    from_where_it_stands(p);
+    path.start(std::move(p), s.mov_speed);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------

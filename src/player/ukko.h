@@ -14,6 +14,46 @@ struct ukko : platform::Entity {
     double target_x = 0, target_y = 0;
     platform::EntityId target = platform::kNoEntity;
     double range = 32;
+    // The worked node's neighbours of its own kind, refilled at every hit.
+    platform::EntityId targeto_n = platform::kNoEntity, targeto_s = platform::kNoEntity,
+                       targeto_w = platform::kNoEntity, targeto_e = platform::kNoEntity;
+    platform::EntityId targetl_n = platform::kNoEntity, targetl_s = platform::kNoEntity,
+                       targetl_w = platform::kNoEntity, targetl_e = platform::kNoEntity;
+    platform::EntityId targete_n = platform::kNoEntity, targete_s = platform::kNoEntity,
+                       targete_w = platform::kNoEntity, targete_e = platform::kNoEntity;
+    // The nodes in line beyond the worked node that the last laser reached, four a side.
+    platform::EntityId targetlaserore_n1 = platform::kNoEntity,
+                       targetlaserore_n2 = platform::kNoEntity,
+                       targetlaserore_n3 = platform::kNoEntity,
+                       targetlaserore_n4 = platform::kNoEntity;
+    platform::EntityId targetlaserore_s1 = platform::kNoEntity,
+                       targetlaserore_s2 = platform::kNoEntity,
+                       targetlaserore_s3 = platform::kNoEntity,
+                       targetlaserore_s4 = platform::kNoEntity;
+    platform::EntityId targetlaserore_w1 = platform::kNoEntity,
+                       targetlaserore_w2 = platform::kNoEntity,
+                       targetlaserore_w3 = platform::kNoEntity,
+                       targetlaserore_w4 = platform::kNoEntity;
+    platform::EntityId targetlaserore_e1 = platform::kNoEntity,
+                       targetlaserore_e2 = platform::kNoEntity,
+                       targetlaserore_e3 = platform::kNoEntity,
+                       targetlaserore_e4 = platform::kNoEntity;
+    platform::EntityId targetlasertree_n1 = platform::kNoEntity,
+                       targetlasertree_n2 = platform::kNoEntity,
+                       targetlasertree_n3 = platform::kNoEntity,
+                       targetlasertree_n4 = platform::kNoEntity;
+    platform::EntityId targetlasertree_s1 = platform::kNoEntity,
+                       targetlasertree_s2 = platform::kNoEntity,
+                       targetlasertree_s3 = platform::kNoEntity,
+                       targetlasertree_s4 = platform::kNoEntity;
+    platform::EntityId targetlasertree_w1 = platform::kNoEntity,
+                       targetlasertree_w2 = platform::kNoEntity,
+                       targetlasertree_w3 = platform::kNoEntity,
+                       targetlasertree_w4 = platform::kNoEntity;
+    platform::EntityId targetlasertree_e1 = platform::kNoEntity,
+                       targetlasertree_e2 = platform::kNoEntity,
+                       targetlasertree_e3 = platform::kNoEntity,
+                       targetlasertree_e4 = platform::kNoEntity;
     double berserkerdmg = 1;
     int berserkertimer = 0;
     double dragondmg = 1;
@@ -41,11 +81,20 @@ struct ukko : platform::Entity {
     void target_information();
     void take_stairs();
     void berserker();
+    void implant_buttons();
+    void steer();
+    void auto_floors();
     void cull();
+    // The shortest path to a side cell of the node cell centred on (cx, cy): north, south,
+    // west, east on equal lengths; false when no side can be reached.
+    bool best_side(double cx, double cy, platform::Path& best) const;
 
     template <class Node>
     Node* work_test(bool at_most);
-    void hit(node_base& node, double damage);
+    void hit(node_base& node, double damage, int kind);
+    void splash(double damage, int kind);
+    void laser(const node_base& node, double damage, int kind);
+    node_base* node_at(int kind, double px, double py) const;
     double kind_multiplier(int kind) const;  // 0 ore, 1 tree, 2 enemy
     double overflow(double seconds_per_hit) const;
     bool walk_to(double gx, double gy, double speed, double max_length);

@@ -8,6 +8,7 @@
 #include "field/nodes.h"
 #include "field/scenery.h"
 #include "field/walls.h"
+#include "player/automine_menu.h"
 #include "player/field_aids.h"
 #include "player/field_buttons.h"
 #include "player/markers.h"
@@ -37,6 +38,7 @@ void register_scenes(platform::World& world) {
     player::register_field_buttons(world);
     player::register_pets(world);
     player::register_field_aids(world);
+    player::register_automine_menu(world);
     craft::register_craft(world);
     field::register_walls(world);
     field::register_exits(world);

@@ -8,6 +8,7 @@
 #include "field/geometry.h"
 #include "field/layouts.h"
 #include "field/overlays.h"
+#include "player/automine_menu.h"
 #include "player/field_buttons.h"
 #include "player/pet_screen.h"
 #include "scene/debug_button.h"
@@ -43,6 +44,8 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     for (platform::Placement& p : player::field_button_placements())
         s.placements.push_back(std::move(p));
     for (platform::Placement& p : player::pet_placements()) s.placements.push_back(std::move(p));
+    for (platform::Placement& p : player::automine_placements())
+        s.placements.push_back(std::move(p));
     // The tutorial leads through the fields; the buildings keep their own panels there.
     if (index < scenes::rm_shop1) {
         for (platform::Placement& p : tutorial_placements()) s.placements.push_back(std::move(p));

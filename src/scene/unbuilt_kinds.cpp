@@ -7,10 +7,6 @@ namespace scene {
 std::span<const std::string_view> unbuilt_kinds() {
     static constexpr std::string_view kUnbuilt[] = {
         // The HUD's buttons and panels.
-        "automine_MENU",
-        "automineores",
-        "autominelumber",
-        "automineleather",
         "options_tausta",
         // The buildings' panels.
         "shop_tausta_2",
