@@ -40,6 +40,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_pet_sprites(set);
     add_field_aid_sprites(set);
     add_daily_sprites(set);
+    add_settings_sprites(set);
 }
 
 }  // namespace art

@@ -22,5 +22,6 @@ void add_button_sprites(platform::SpriteSet& set);
 void add_pet_sprites(platform::SpriteSet& set);
 void add_field_aid_sprites(platform::SpriteSet& set);
 void add_daily_sprites(platform::SpriteSet& set);
+void add_settings_sprites(platform::SpriteSet& set);
 
 }  // namespace art

@@ -139,15 +139,7 @@ void rm_main_controller::reload_advert() {
 }
 
 void rm_main_controller::post_scores() {
-    auto& games = services().games();
-    if (!games.available()) return;
-    const GameState& s = g();
-    const double scores[] = {s.prestige_currency_total, s.highest_total_craft_levels,
-                             s.prestige_level,          s.strange_minerals_collected,
-                             s.playtime_hours,          s.daily_cave_floor_reached};
-    const auto& boards = services().settings().leaderboards;
-    for (size_t i = 0; i < boards.size() && i < std::size(scores); ++i)
-        games.post_score(boards[i].id, scene::leaderboard_score(scores[i]));
+    scene::post_leaderboard_scores(services(), g());
 }
 
 void rm_main_controller::drip_gem() {
@@ -160,6 +152,17 @@ void rm_main_controller::drip_gem() {
 }
 
 namespace scene {
+
+void post_leaderboard_scores(platform::Services& services, const GameState& s) {
+    auto& games = services.games();
+    if (!games.available()) return;
+    const double scores[] = {s.prestige_currency_total, s.highest_total_craft_levels,
+                             s.prestige_level,          s.strange_minerals_collected,
+                             s.playtime_hours,          s.daily_cave_floor_reached};
+    const auto& boards = services.settings().leaderboards;
+    for (size_t i = 0; i < boards.size() && i < std::size(scores); ++i)
+        games.post_score(boards[i].id, leaderboard_score(scores[i]));
+}
 
 double leaderboard_score(double v) {
     // Boards keep whole 64-bit scores: anything beyond is held at the largest one.

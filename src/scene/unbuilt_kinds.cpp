@@ -19,7 +19,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "automineleather",
         "GUI_button_trade",
         "trade_tausta",
-        "options_tausta",
         // The buildings' panels.
         "shop_tausta_1",
         "shop_tausta_2",
