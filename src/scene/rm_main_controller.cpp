@@ -5,6 +5,7 @@
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "player/ukko.h"
+#include "scene/cloud_copy.h"
 #include "scene/derived_values.h"
 #include "scene/hooks.h"
 #include "scene/hud_counters.h"
@@ -71,6 +72,7 @@ void rm_main_controller::step() {
     scene::panel_taps(world(), s);
     scene::run_trading(world(), s);
     scene::travel(world(), s, services());
+    scene::cloud_buttons(world(), s);
     scene::derive_last_values(s);
     // Set here too, so the gem icon already agrees with the count drawn this frame.
     scene::show_gem_icon(world(), s);
@@ -121,6 +123,10 @@ void rm_main_controller::alarm(int timer) {
         default:
             break;
     }
+}
+
+void rm_main_controller::async(const platform::AsyncEvent& ev) {
+    scene::answer_service(world(), ev);
 }
 
 void rm_main_controller::pay_passive_gold() {

@@ -28,6 +28,7 @@ struct rm_main_controller : platform::Entity {
     void step() override;
     void draw(platform::Canvas& c) override;
     void alarm(int timer) override;
+    void async(const platform::AsyncEvent& ev) override;
 
   private:
     void arm_timers();

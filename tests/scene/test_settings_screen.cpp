@@ -293,9 +293,12 @@ TEST(SettingsScreen, CloudLoadLabelByState) {
     for (const Row& r : rows) {
         Settings s;
         s.g().language = r.language;
-        s.g().cloudtimer = r.timer;
-        s.g().cloud_load_confirm = r.confirm;
         s.open();
+        // A first tap asks for the confirming one; a reroll may start the cool-down after.
+        if (r.confirm == 1) s.tap("cloud_load");
+        EXPECT_EQ(s.g().cloud_load_confirm, r.confirm);
+        s.g().cloudtimer = r.timer;
+        s.h.run(1);
         EXPECT_EQ(scene::settings_label(s.g(), "cloud_load"), r.lines) << r.timer;
         for (const std::string& t : r.lines) EXPECT_TRUE(s.drew_text(t)) << t;
     }
