@@ -205,7 +205,8 @@ TEST(CloudLoad, WhatIsNoSaveOfOursChangesNothing) {
         huge += "=0\n";
     }
     std::string binary = "\x89PNG\r\n\x1a\n";
-    binary += std::string("\0\x01\x02[global]\nmoney=5\n", 22);
+    constexpr char kTail[] = "\0\x01\x02[global]\nmoney=5\n";
+    binary += std::string(kTail, sizeof kTail - 1);
     const struct {
         const char* name;
         std::string text;
