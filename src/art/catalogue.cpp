@@ -46,6 +46,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_tool_icon_sprites(set);
     add_amulet_sprites(set);
     add_automine_sprites(set);
+    add_settings_sprites(set);
 }
 
 }  // namespace art

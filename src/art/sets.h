@@ -28,5 +28,6 @@ void add_overlay_sprites(platform::SpriteSet& set);
 void add_tool_icon_sprites(platform::SpriteSet& set);
 void add_amulet_sprites(platform::SpriteSet& set);
 void add_automine_sprites(platform::SpriteSet& set);
+void add_settings_sprites(platform::SpriteSet& set);
 
 }  // namespace art

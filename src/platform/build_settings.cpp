@@ -47,6 +47,9 @@ BuildSettings make() {
     s.publisher_name = "Quillfen Games LLC";
     s.studio_name = "Tollmar Games";
     s.music_artist = "Placeholder Artist";
+    s.version_text = "v1.0.0";
+    s.developer_name = "Eino Varpula";
+    s.rights_notice = "\u00a9 2026 " + s.studio_name;
 
     s.debug_button = MORVASK_DEBUG_BUTTON != 0;
     return s;

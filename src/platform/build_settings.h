@@ -37,6 +37,9 @@ struct BuildSettings {
     std::string publisher_name;
     std::string studio_name;
     std::string music_artist;
+    std::string version_text;
+    std::string developer_name;
+    std::string rights_notice;
 
     // The developer's debug button in every play scene. Its grants break every price and its
     // secondary tap wipes the save unasked, so only a developer build turns it on.

@@ -16,6 +16,7 @@
 #include "scene/offline_income.h"
 #include "scene/rm_main_controller.h"
 #include "scene/room_changer.h"
+#include "scene/settings_screen.h"
 #include "scene/trading_panel.h"
 #include "scene/tutorial.h"
 #include "state/scene_ids.h"
@@ -53,6 +54,7 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
             s.placements.push_back(std::move(p));
     }
     for (platform::Placement& p : offline_placements()) s.placements.push_back(std::move(p));
+    for (platform::Placement& p : settings_placements()) s.placements.push_back(std::move(p));
     s.index = index;
     s.name = std::move(name);
     s.width = w;
@@ -79,6 +81,7 @@ void register_play_scenes(platform::World& world) {
     register_tutorial(world);
     register_offline(world);
     register_debug_button(world);
+    register_settings(world);
 
     add(world, scenes::rm_main, "rm_main", kHubW, kHubH, pal::rgb(74, 122, 60));
     add(world, scenes::rm_mine_DAILY, "rm_mine_DAILY", kFieldW, kFieldH, pal::purple_dark);

@@ -5,6 +5,7 @@
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "player/ukko.h"
+#include "scene/cloud_copy.h"
 #include "scene/derived_values.h"
 #include "scene/hooks.h"
 #include "scene/hud_bars.h"
@@ -72,6 +73,7 @@ void rm_main_controller::step() {
     scene::panel_taps(world(), s);
     scene::run_trading(world(), s);
     scene::travel(world(), s, services());
+    scene::cloud_buttons(world(), s);
     scene::derive_last_values(s);
     // Set here too, so the gem icon already agrees with the count drawn this frame.
     scene::show_gem_icon(world(), s);
@@ -128,6 +130,10 @@ void rm_main_controller::alarm(int timer) {
     }
 }
 
+void rm_main_controller::async(const platform::AsyncEvent& ev) {
+    scene::answer_service(world(), ev);
+}
+
 void rm_main_controller::pay_passive_gold() {
     g().money += scene::passive_gold(g());
 }
@@ -144,15 +150,7 @@ void rm_main_controller::reload_advert() {
 }
 
 void rm_main_controller::post_scores() {
-    auto& games = services().games();
-    if (!games.available()) return;
-    const GameState& s = g();
-    const double scores[] = {s.prestige_currency_total, s.highest_total_craft_levels,
-                             s.prestige_level,          s.strange_minerals_collected,
-                             s.playtime_hours,          s.daily_cave_floor_reached};
-    const auto& boards = services().settings().leaderboards;
-    for (size_t i = 0; i < boards.size() && i < std::size(scores); ++i)
-        games.post_score(boards[i].id, scene::leaderboard_score(scores[i]));
+    scene::post_leaderboard_scores(services(), g());
 }
 
 void rm_main_controller::drip_gem() {
@@ -165,6 +163,17 @@ void rm_main_controller::drip_gem() {
 }
 
 namespace scene {
+
+void post_leaderboard_scores(platform::Services& services, const GameState& s) {
+    auto& games = services.games();
+    if (!games.available()) return;
+    const double scores[] = {s.prestige_currency_total, s.highest_total_craft_levels,
+                             s.prestige_level,          s.strange_minerals_collected,
+                             s.playtime_hours,          s.daily_cave_floor_reached};
+    const auto& boards = services.settings().leaderboards;
+    for (size_t i = 0; i < boards.size() && i < std::size(scores); ++i)
+        games.post_score(boards[i].id, leaderboard_score(scores[i]));
+}
 
 double leaderboard_score(double v) {
     // Boards keep whole 64-bit scores: anything beyond is held at the largest one.

@@ -2,6 +2,10 @@
 #include "platform/entity.h"
 #include "scene/entrance_labels.h"
 
+namespace platform {
+class Services;
+}
+
 // The scene controller, one in every play scene, created after the scene's placed
 // entities. Everything it counts starts afresh with its scene, a descent's restart included.
 struct rm_main_controller : platform::Entity {
@@ -25,6 +29,7 @@ struct rm_main_controller : platform::Entity {
     void draw(platform::Canvas& c) override;
     void draw_gui(platform::Canvas& c) override;
     void alarm(int timer) override;
+    void async(const platform::AsyncEvent& ev) override;
 
   private:
     void arm_timers();
@@ -45,4 +50,6 @@ double passive_gold(const GameState& g);
 namespace scene {
 // A score as the boards take it: whole, from 0 to the largest 64-bit integer.
 double leaderboard_score(double v);
+// The six scores, each to its board, while the games service is there.
+void post_leaderboard_scores(platform::Services& services, const GameState& g);
 }  // namespace scene

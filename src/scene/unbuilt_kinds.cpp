@@ -7,7 +7,6 @@ namespace scene {
 std::span<const std::string_view> unbuilt_kinds() {
     static constexpr std::string_view kUnbuilt[] = {
         // The HUD's buttons and panels.
-        "options_tausta",
         // The buildings' panels.
         "shop_tausta_2",
         "shop_tausta_3",

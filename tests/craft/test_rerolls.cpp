@@ -323,14 +323,15 @@ TEST(Reroll, SetsTheCooldownAgainAndUploadsOnlyWithANetwork) {
         EXPECT_EQ(w.g().cloudtimer, 900);
         EXPECT_EQ(state::read_cloud_timer(w.h.data_dir()), 900);
         EXPECT_EQ(w.g().autosaved, network ? 1 : 0);
+        if (network) EXPECT_GE(w.g().cloud_save_id, 0) << "an upload asked for";
         w.h.run(5);
         const auto copy = services.games().cloud_text();
         EXPECT_EQ(copy.has_value(), network);
         if (copy) {
             EXPECT_EQ(*copy, state::save_text(w.g()));
             EXPECT_EQ(services.games().cloud_description(), "General save game data");
-            EXPECT_GE(w.g().cloud_save_id, 0);
         }
+        EXPECT_EQ(w.g().cloud_save_id, -1) << "answered, or never asked";
     }
 }
 

@@ -196,7 +196,8 @@ TEST(Automine, ForestSevenHuntsItsEnemiesThenStandsStill) {
     // The rest are gone too, as if hunted: no stairs here, whatever the count holds.
     r.h->world().each<enemy>([](enemy& e) { e.remove_node(); });
     ASSERT_EQ(all_enemies(), 0u);
-    r.h->run(60);  // the last walk ends
+    for (int f = 0; f < 600 && r.me()->path.running(); ++f) r.h->run(1);  // the last walk ends
+    ASSERT_FALSE(r.me()->path.running());
     const double x = r.me()->x, y = r.me()->y;
     r.h->run(60);
     EXPECT_EQ(r.me()->x, x);
