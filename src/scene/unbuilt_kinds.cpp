@@ -22,8 +22,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "options_tausta",
         // The buildings' panels.
         "shop_tausta_2",
-        "shop_tausta_3",
-        "shop_tausta_4",
         "shop_tausta_retire",
         "shop_tausta_th",
         // Glows, switches and captions the HUD updates, and the pet.
