@@ -137,9 +137,10 @@ void page_arrow(Pixmap& p, bool right) {
     blit(p, doubled(d));
 }
 
-// A gold plate: the caption, price and coin stand on its left part, a green tick on its right.
-void purchase_button(Pixmap& p, int) {
-    board(p, 0, 0, kButtonW, kButtonH, pal::outline, pal::gold_dark, pal::gold, pal::wood_dark);
+// A plate in the shop's metal: the caption, price and coin stand on its left part, a green
+// tick on its right.
+void purchase_plate(Pixmap& p, int dark, int face) {
+    board(p, 0, 0, kButtonW, kButtonH, pal::outline, dark, face, pal::wood_dark);
     board(p, 4, 4, kButtonW - 30, kButtonH - 8, pal::outline,
           mix(pal::wood_dark, pal::outline, 0.4), pal::wood_dark, pal::gold_dark);
     const int cx = kButtonW - 14, cy = kButtonH / 2;
@@ -149,6 +150,19 @@ void purchase_button(Pixmap& p, int) {
     line(p, cx - 1, cy + 3, cx + 4, cy - 3, pal::white);
     line(p, cx - 4, cy + 1, cx - 1, cy + 4, pal::white);
     line(p, cx - 1, cy + 4, cx + 4, cy - 2, pal::white);
+}
+
+void purchase_button(Pixmap& p, int) {
+    purchase_plate(p, pal::gold_dark, pal::gold);
+}
+
+// Amber is a warm resin orange, gems a cold blue.
+void amber_purchase_button(Pixmap& p, int) {
+    purchase_plate(p, darker(pal::orange, 0.35), pal::orange);
+}
+
+void gem_purchase_button(Pixmap& p, int) {
+    purchase_plate(p, pal::water_dark, pal::water_light);
 }
 
 // ---- Pictures ---------------------------------------------------------------------------
@@ -671,6 +685,10 @@ void add_shop_sprites(platform::SpriteSet& set) {
                         [](Pixmap& p, int) { page_arrow(p, false); }));
     set.add(make_sprite("spr_shop_purchase", kButtonW, kButtonH, 1, kButtonW - 16, kButtonH / 2.0,
                         purchase_button));
+    set.add(make_sprite("spr_shop_purchase_amber", kButtonW, kButtonH, 1, kButtonW - 16,
+                        kButtonH / 2.0, amber_purchase_button));
+    set.add(make_sprite("spr_shop_purchase_gem", kButtonW, kButtonH, 1, kButtonW - 16,
+                        kButtonH / 2.0, gem_purchase_button));
     add_sheet(set, "spr_shop1_items", gold_shop_pictures());
     add_sheet(set, "spr_shop2_items", legacy_shop_pictures());
     add_sheet(set, "spr_shop3_items", amber_shop_pictures());

@@ -131,6 +131,15 @@ ShopIcon* ShopPanel::icon(int number) const {
     return found;
 }
 
+ShopPanel::Spot ShopPanel::slot_spot(int slot) const {
+    if (const ShopIcon* i = icon(slot)) return {i->x, i->y};
+    const int p = page_of(slot);
+    if (p == 0) return {x, y};
+    const std::vector<int>& slots = def_->pages[std::size_t(p - 1)];
+    const int k = int(std::find(slots.begin(), slots.end(), slot) - slots.begin()) + 1;
+    return {x + place::slot_x(k) - placed_x, y + place::slot_y(k) - placed_y};
+}
+
 int ShopPanel::page_of(int slot) const {
     for (std::size_t p = 0; p < def_->pages.size(); ++p)
         for (int s : def_->pages[p])
@@ -204,8 +213,9 @@ void ShopPanel::draw_info(platform::Canvas& c) {
     item_desc_line_2 = s.desc_2;
     item_story_line_1 = s.story_1;
     item_story_line_2 = s.story_2;
-    const ShopIcon* anchor = icon(def_->anchor);
-    const double top = anchor ? anchor->y : y;
+    // A slot without an entry says nothing.
+    if (!e) return;
+    const double top = slot_spot(def_->anchor).y;
     const double cx = x + kInfoDx;
     const auto line = [&](double dy, const std::string& text, int colour,
                           platform::FontId font = platform::FontId::fnt_small) {
@@ -216,8 +226,7 @@ void ShopPanel::draw_info(platform::Canvas& c) {
     line(info_dy::desc_2, item_desc_line_2, platform::c_white);
     line(info_dy::story_1, item_story_line_1, kSilver);
     line(info_dy::story_2, item_story_line_2, kSilver);
-    if (e)
-        for (const StatusLine& l : def_->status(g(), *e)) line(l.dy, l.text, l.colour);
+    for (const StatusLine& l : def_->status(g(), *e)) line(l.dy, l.text, l.colour);
 }
 
 void ShopPanel::select_by_tap() {
@@ -227,10 +236,10 @@ void ShopPanel::select_by_tap() {
 
 void ShopPanel::move_frame() {
     platform::Entity* frame = world().first<shop_kehys>();
-    const ShopIcon* pick = icon(item_selected);
-    if (!frame || !pick) return;
-    frame->x = pick->x;
-    frame->y = pick->y;
+    if (!frame) return;
+    const Spot pick = slot_spot(item_selected);
+    frame->x = pick.x;
+    frame->y = pick.y;
 }
 
 ShopPanel* shop_panel(const platform::World& world) {
@@ -316,19 +325,19 @@ void CanBuyMarker::draw(platform::Canvas& c) {
     const ShopPanel* panel = shop_panel(world());
     if (!panel) return;
     const int e = panel->item_selected;
-    if (def_->marker_shows(s, e, panel->item_cost(e))) {
+    if (panel->entry(e) && def_->marker_shows(s, e, panel->item_cost(e))) {
         x = xorig;
         y = yorig;
     }
 }
 
-void PurchaseButton::setup_button(const ShopDef& d, const char* coin) {
+void PurchaseButton::setup_button(const ShopDef& d, const char* coin, const char* button) {
     def_ = &d;
     xorig = x;
     yorig = y;
     xscaleorig = image_xscale;
     yscaleorig = image_yscale;
-    sprite_index = game().sprites().find("spr_shop_purchase");
+    sprite_index = game().sprites().find(button);
     coin_ = game().sprites().find(coin);
     image_speed = 0;
     image_index = 0;
@@ -338,6 +347,7 @@ void PurchaseButton::setup_button(const ShopDef& d, const char* coin) {
 void PurchaseButton::draw(platform::Canvas& c) {
     ShopPanel* panel = def_ ? shop_panel(world()) : nullptr;
     if (!panel) return;
+    if (def_->button_prices) def_->button_prices(g(), panel->items);
     if (g().*def_->flag == 1 && world().scene_index() == def_->scene) {
         show(c, *panel);
         place(*panel);
@@ -352,6 +362,12 @@ void PurchaseButton::show(platform::Canvas& c, const ShopPanel& panel) {
     outlined(c, x - 18, y - 16, "Purchase", HAlign::right);
     outlined(c, x - 28, y - 6, def_->price_text(panel.item_cost(panel.item_selected)),
              HAlign::right);
+    // The picture shows from the next frame, the coin at once.
+    if (def_->art) {
+        const ButtonArt art = def_->art(panel.item_selected);
+        sprite_index = game().sprites().find(art.button);
+        coin_ = game().sprites().find(art.coin);
+    }
     platform::SpriteDraw coin;
     coin.sprite = coin_;
     coin.x = x - 19;
@@ -362,7 +378,7 @@ void PurchaseButton::show(platform::Canvas& c, const ShopPanel& panel) {
 
 void PurchaseButton::place(const ShopPanel& panel) {
     x = kHidden;
-    if (at_cap(g(), def_->shop, panel.item_selected)) {
+    if (!panel.entry(panel.item_selected) || at_cap(g(), def_->shop, panel.item_selected)) {
         image_xscale = image_yscale = 0;
         return;
     }
@@ -385,8 +401,8 @@ void PurchaseButton::tap(ShopPanel& panel) {
         if (!(image_xscale > xscaleorig)) image_xscale = kButtonPulse * xscaleorig;
         if (!(image_yscale > yscaleorig)) image_yscale = kButtonPulse * yscaleorig;
     }
-    if (def_->currency(s, e) >= panel.item_cost(e) && world().scene_index() == def_->scene &&
-        !at_cap(s, def_->shop, e))
+    if (panel.entry(e) && def_->currency(s, e) >= panel.item_cost(e) &&
+        world().scene_index() == def_->scene && !at_cap(s, def_->shop, e))
         buy(panel, e, in.x, in.y);
 }
 
@@ -413,15 +429,27 @@ void PurchaseButton::buy(ShopPanel& panel, int e, double touch_x, double touch_y
 
 std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* button,
                                                  const char* frame, const char* marker) {
+    return shop_placements(d, button, frame, marker, "shop_arrow_right", "shop_arrow_left");
+}
+
+std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* button,
+                                                 const char* frame, const char* marker,
+                                                 const char* arrow_right, const char* arrow_left) {
     namespace p = place;
     std::vector<platform::Placement> out = {{d.panel, p::panel_x, p::panel_y}};
     const std::string prefix = "shop" + std::to_string(d.shop) + "_item_";
+    const std::vector<ShopEntry> table = d.entries();
+    const auto has_entry = [&table](int slot) {
+        return std::any_of(table.begin(), table.end(),
+                           [slot](const ShopEntry& e) { return e.number == slot; });
+    };
     for (const std::vector<int>& page : d.pages)
         for (std::size_t k = 0; k < page.size(); ++k)
-            out.push_back(
-                {prefix + std::to_string(page[k]), p::slot_x(int(k) + 1), p::slot_y(int(k) + 1)});
-    out.push_back({"shop_arrow_right", p::arrow_right_x, p::arrow_y});
-    out.push_back({"shop_arrow_left", p::arrow_left_x, p::arrow_y});
+            if (has_entry(page[k]))
+                out.push_back({prefix + std::to_string(page[k]), p::slot_x(int(k) + 1),
+                               p::slot_y(int(k) + 1)});
+    out.push_back({arrow_right, p::arrow_right_x, p::arrow_y});
+    out.push_back({arrow_left, p::arrow_left_x, p::arrow_y});
     out.push_back({button, p::button_x, p::button_y});
     out.push_back({frame, p::slot_x(1), p::slot_y(1)});
     out.push_back({marker, p::marker_x, p::marker_y});

@@ -34,6 +34,12 @@ struct StatusLine {
     double dy;  // below the anchor icon
 };
 
+// The purchase button's picture and the coin drawn beside its price.
+struct ButtonArt {
+    const char* button;
+    const char* coin;
+};
+
 enum class ArrowRule {
     other_page,     // either arrow turns to the other of two pages
     step_and_wrap,  // left goes back, right forward, each wrapping round
@@ -45,7 +51,8 @@ struct ShopDef {
     const char* panel;  // the panel's kind
     double GameState::*flag;
     int scene;
-    // Slots in page order, which is also the order of the pop-in. A slot is an entry number.
+    // Slots in page order, which is also the order of the pop-in. A slot is an entry number;
+    // a slot without an entry has no icon but keeps its place on the page.
     std::vector<std::vector<int>> pages;
     int anchor;  // the slot whose icon the info block is measured from
     // The table, as the panel fills it on creation.
@@ -65,6 +72,11 @@ struct ShopDef {
     // What a purchase does beyond paying and levelling, before the prices are worked out.
     void (*after_purchase)(GameState& g, int entry);
     scene::Reprice reprice;
+    // Prices that follow levels, written by the purchase button at the start of each of its
+    // frames, before anything reads them; nullptr where the table's prices hold.
+    void (*button_prices)(const GameState& g, std::vector<ShopEntry>& items) = nullptr;
+    // The button's picture and coin where they follow the pick; nullptr: those of its setup.
+    ButtonArt (*art)(int entry) = nullptr;
 };
 
 // Level and cap of an entry of shop 1-4; 0 for anything else.
@@ -103,6 +115,11 @@ struct ShopPanel : PanelBase {
     double item_cost(int number) const;
     // The icon of an entry in this scene, or nullptr.
     ShopIcon* icon(int number) const;
+    // Where a slot stands now, with or without an icon: it keeps its offset to the panel.
+    struct Spot {
+        double x, y;
+    };
+    Spot slot_spot(int slot) const;
 
   protected:
     void setup_shop(const ShopDef& def);
@@ -192,7 +209,8 @@ struct PurchaseButton : platform::Entity {
     void draw(platform::Canvas& c) override;
 
   protected:
-    void setup_button(const ShopDef& def, const char* coin);
+    void setup_button(const ShopDef& def, const char* coin,
+                      const char* button = "spr_shop_purchase");
 
   private:
     void show(platform::Canvas& c, const ShopPanel& panel);
@@ -225,10 +243,14 @@ inline double slot_y(int k) {
 }
 }  // namespace place
 
-// A shop scene's pattern entities, in creation order: the panel, the icons of every page,
-// the arrows, the button, the frame and the marker.
+// A shop scene's pattern entities, in creation order: the panel, the icons of every page
+// (slots without an entry get none), the arrows, the button, the frame and the marker.
 std::vector<platform::Placement> shop_placements(const ShopDef& def, const char* button,
                                                  const char* frame, const char* marker);
+// The same for a shop whose page arrows go by names of their own.
+std::vector<platform::Placement> shop_placements(const ShopDef& def, const char* button,
+                                                 const char* frame, const char* marker,
+                                                 const char* arrow_right, const char* arrow_left);
 
 }  // namespace shops
 
