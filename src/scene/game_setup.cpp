@@ -15,6 +15,7 @@
 #include "player/pet_screen.h"
 #include "player/popups.h"
 #include "player/ukko.h"
+#include "premium_shops/retire_office.h"
 #include "scene/play_scenes.h"
 #include "scene/unbuilt_kinds.h"
 #include "shops/shops_setup.h"
@@ -47,6 +48,7 @@ void register_scenes(platform::World& world) {
     field::register_floor(world);
     scene::register_play_scenes(world);
     shops::register_shops(world);
+    premium_shops::register_retire(world);
 }
 
 }  // namespace

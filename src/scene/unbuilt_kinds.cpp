@@ -24,7 +24,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "shop_tausta_2",
         "shop_tausta_3",
         "shop_tausta_4",
-        "shop_tausta_retire",
         "shop_tausta_th",
         // Glows, switches and captions the HUD updates, and the pet.
         "upg_power_miningsell_possible",
