@@ -304,6 +304,25 @@ TEST(RetireOffice, TheBoardSlidesInAndTheButtonStaysPut) {
     EXPECT_EQ(panel->y, place::panel_y);
 }
 
+TEST(RetireOffice, TheBackKeyClosesTheScreenAndThePayoutKeepsItsLastValue) {
+    Office s([](GameState& g) {
+        g.money = 100000;
+        pickaxe_10(g);
+    });
+    s.h.back();
+    EXPECT_EQ(s.g().craft_menu_open_shopretire, 0);
+    s.g().ukko_damage_level_dig = 0;
+    scene::price_craft(s.g());
+    s.h.run(1);
+    EXPECT_LT(s.panel().x, -900);
+    EXPECT_EQ(s.panel().retiremoneytocome, 750) << "not worked out while closed";
+    EXPECT_TRUE(s.drawn("spr_shop_can_buy").empty());
+    EXPECT_EQ(s.text("for too long."), nullptr);
+    s.tap_retire();
+    EXPECT_EQ(s.g().times_retired, 0) << "a closed screen's button does not retire";
+    EXPECT_EQ(s.g().money, 100000);
+}
+
 // ---- The Retire tap ---------------------------------------------------------------------
 
 TEST(RetireTap, ShortOfTheGoldItOnlyPulses) {
