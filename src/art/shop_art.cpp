@@ -61,6 +61,15 @@ void shop_board(Pixmap& p, int) {
     }
 }
 
+// The retirement office's board has no page caption: its offer starts right under the rim,
+// and one groove parts it from the Retire row.
+void retire_board(Pixmap& p, int) {
+    nine_part(p, 0, 0, kBoardW, kBoardH, board_piece(), kBorder);
+    const int in = inset();
+    hline(p, 12, kBoardW - 13, 152, darker(in, 0.5));
+    hline(p, 12, kBoardW - 13, 153, lighter(in, 0.15));
+}
+
 // A 16-dot drawing, doubled.
 Pixmap doubled(const Pixmap& dots) {
     Pixmap out(dots.width() * 2, dots.height() * 2);
@@ -673,6 +682,7 @@ void add_sheet(platform::SpriteSet& set, const char* name, std::vector<Picture> 
 
 void add_shop_sprites(platform::SpriteSet& set) {
     set.add(make_sprite("spr_shop_tausta", kBoardW, kBoardH, 1, 0, 0, shop_board));
+    set.add(make_sprite("spr_retire_tausta", kBoardW, kBoardH, 1, 0, 0, retire_board));
     set.add(make_sprite("spr_shop_item", kIcon, kIcon, 1, kIcon / 2.0, kIcon / 2.0, slot));
     set.add(make_sprite("spr_shop_check", kIcon, kIcon, 1, kIcon / 2.0, kIcon / 2.0, check_mark));
     set.add(make_sprite("spr_shop_kehys", kFrame, kFrame, kFrameFrames, kFrame / 2.0, kFrame / 2.0,

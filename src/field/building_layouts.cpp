@@ -30,8 +30,10 @@ std::vector<platform::Placement> building_placements(int scene) {
     for (int row : {2, 3})
         for (int col = 0; col < 12; ++col) room.push_back(at("wall", col * 32, row * 32));
     // The keeper stands in the middle column; the counter hides his legs.
-    room.push_back(at("shopkeeper", 160, 128, 4));
-    room.push_back(at("table", 144, 160, 4));
+    // In the office the offer's board is the counter, so the keeper stands above it.
+    const double keeper_y = scene == scenes::rm_retire ? 104 : 128;
+    room.push_back(at("shopkeeper", 160, keeper_y, 4));
+    room.push_back(at("table", 144, keeper_y + 32, 4));
     room.push_back(at("torch", 64, 128, 4));
     room.push_back(at("torch", 256, 128, 4));
     room.push_back(at("entrance_exit_shops", 160, 512));

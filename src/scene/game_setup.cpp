@@ -16,6 +16,7 @@
 #include "player/popups.h"
 #include "player/ukko.h"
 #include "premium_shops/amber_gem_setup.h"
+#include "premium_shops/retire_office.h"
 #include "scene/play_scenes.h"
 #include "scene/unbuilt_kinds.h"
 #include "shops/shops_setup.h"
@@ -49,6 +50,7 @@ void register_scenes(platform::World& world) {
     scene::register_play_scenes(world);
     shops::register_shops(world);
     premium_shops::register_amber_and_gem_shops(world);
+    premium_shops::register_retire(world);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 using platform::HAlign;
 using scene::outlined;
 
-constexpr double kPanelDepth = -25, kRiderDepth = -26, kTopDepth = -27;
+constexpr double kPanelDepth = layer::panel, kRiderDepth = layer::controls, kTopDepth = layer::top;
 const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
 constexpr double kCaptionDx = 167, kCaptionDy = -2;
 constexpr double kInfoDx = 168;
@@ -37,6 +37,10 @@ constexpr std::string_view kPanels[] = {"shop_tausta_1", "shop_tausta_2", "shop_
                                         "shop_tausta_4"};
 
 }  // namespace
+
+const PanelSlide& building_slide() {
+    return kSlide;
+}
 
 double level_of(const GameState& g, int shop, int entry) {
     switch (shop) {

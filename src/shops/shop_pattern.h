@@ -79,6 +79,13 @@ struct ShopDef {
     ButtonArt (*art)(int entry) = nullptr;
 };
 
+// Every building's panel waits 1000 pixels left of the view and slides in from scene x -400,
+// 60 pixels a frame; its controls draw over it and its markers over those.
+const PanelSlide& building_slide();
+namespace layer {
+inline constexpr double panel = -25, controls = -26, top = -27;
+}
+
 // Level and cap of an entry of shop 1-4; 0 for anything else.
 double level_of(const GameState& g, int shop, int entry);
 double& level_ref(GameState& g, int shop, int entry);

@@ -1,5 +1,6 @@
 #include "shops/shops_setup.h"
 
+#include "premium_shops/retire_office.h"
 #include "shops/gold_shop.h"
 #include "state/scene_ids.h"
 
@@ -19,6 +20,7 @@ void register_shops(platform::World& world) {
 std::vector<platform::Placement> shop_scene_placements(int scene) {
     if (scene == scenes::rm_shop1)
         return shop_placements(gold_shop(), "shop1_purchase", "shop_kehys", "shop1_can_buy_arrow");
+    if (scene == scenes::rm_retire) return premium_shops::retire_placements();
     return {};
 }
 

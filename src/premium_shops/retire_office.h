@@ -1,0 +1,82 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/entity.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "scene/panel.h"
+
+struct GameState;
+
+// The retirement office: its screen works out every frame what retiring would pay, and its
+// Retire button pays that, resets the run and sends the player to the hub.
+namespace premium_shops {
+
+// Gold retiring asks for: it is not spent, the reset sets the gold anew.
+inline constexpr double kRetireGold = 100000;
+
+// The prestige currency retiring would pay now: the run's levels at 60 a level and the
+// alternative universe's copies at 30, each term raised by the six factors and floored.
+double retire_payout(const GameState& g);
+
+// Plain below a million, then " mil" up to " quid"; empty beyond, where the suffixes end.
+std::string prestige_text(double v);
+
+// The reset of a run: the run values of all three copies, the gold, the gold shop, trading,
+// the auto-mine menu, the guardian and, after a daily claim, the strange minerals; then the
+// prices. Shops 2-4, pets, hats, amulets, tomes and collections stay.
+void retire(GameState& g);
+
+// What a Retire tap does to the state: pays, raises the total and the level, resets and
+// closes the screen.
+void pay_and_retire(GameState& g, double payout);
+
+// Screen places in the office. The offer text stands from y 160 to 290, so the board lies
+// under it and serves as the counter; the Retire row runs below the groove.
+namespace retire_place {
+inline constexpr double panel_x = 12, panel_y = 150;
+inline constexpr double text_x = 180, text_y = 160, row_gap = 10;
+inline constexpr double icon_y = 276;
+inline constexpr double button_x = 320, button_y = 336;
+inline constexpr double marker_x = 212, marker_y = 366;
+}  // namespace retire_place
+
+std::vector<platform::Placement> retire_placements();
+void register_retire(platform::World& world);
+
+}  // namespace premium_shops
+
+// The screen: parks, slides and pins like a shop's panel; while open it works out the payout
+// and shows the offer.
+struct shop_tausta_retire : PanelBase {
+    double retiremoneytocome = 0;
+    std::string draw_retiremoneytocome;
+
+    void create() override;
+    bool open() const override;
+    void draw(platform::Canvas& c) override;
+
+  private:
+    void draw_offer(platform::Canvas& c) const;
+    platform::SpriteId legacy_icon_ = platform::kNoSprite;
+};
+
+// Stands at its placed spot while the gold would let the player retire.
+struct shopretire_can_buy_arrow : platform::Entity {
+    double xorig = 0, yorig = 0;
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
+
+// Shows the total and the prestige level; a release over it with the gold in hand retires.
+struct shopretire_purchase : platform::Entity {
+    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
+    void create() override;
+    void draw(platform::Canvas& c) override;
+
+  private:
+    void show(platform::Canvas& c) const;
+    void tap();
+    platform::SpriteId coin_ = platform::kNoSprite;
+};
