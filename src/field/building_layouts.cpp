@@ -2,6 +2,7 @@
 
 #include "shops/shops_setup.h"
 #include "state/scene_ids.h"
+#include "townhall/townhall.h"
 
 namespace field {
 
@@ -38,6 +39,8 @@ std::vector<platform::Placement> building_placements(int scene) {
     if (scene == scenes::rm_shop4) room.push_back(at("tree_1", 64, 448));
     room.push_back(at("ukko", 176, 464));
     for (platform::Placement& p : shops::shop_scene_placements(scene)) room.push_back(std::move(p));
+    for (platform::Placement& p : townhall::townhall_placements(scene))
+        room.push_back(std::move(p));
     return room;
 }
 

@@ -25,7 +25,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "shop_tausta_3",
         "shop_tausta_4",
         "shop_tausta_retire",
-        "shop_tausta_th",
         // Glows, switches and captions the HUD updates, and the pet.
         "upg_power_miningsell_possible",
         "upg_power_lumbersell_possible",
