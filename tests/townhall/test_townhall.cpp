@@ -3,6 +3,7 @@
 // with pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
+#include "support/walking.h"
 #include "townhall/townhall.h"
 
 namespace {
@@ -465,4 +467,63 @@ TEST(TownHallActivation, AnAchievementNeverBecomesThePet) {
     ASSERT_EQ(b.panel().item_selected, 1);
     b.activate();
     EXPECT_EQ(b.g().pet_id, 1);
+}
+
+// ---- A run from the hub -----------------------------------------------------------------
+
+// A player walks into the town hall, leafs through all five tabs, makes pet 10 the active pet
+// and walks out again; pictures of each step.
+TEST(TownHallRun, FromTheHubThroughEveryTabAndOut) {
+    Book b(false);
+    b.g().collected_ore_[1] = 40;
+    b.g().collected_tree_[2] = 7;
+    b.g().collected_enemy_[1] = 3;
+    b.g().shopth_item_level_[1] = 2;
+    platform::SdlCanvas pixels{b.h.game().sprites(), b.h.game().fonts(), platform::kScreenW,
+                               platform::kScreenH};
+    ASSERT_TRUE(pixels.ok());
+    const auto picture = [&](const std::string& name) {
+        b.h.game().frame({}, pixels);
+        const auto file = std::filesystem::temp_directory_path() / ("morvask-th-" + name + ".png");
+        EXPECT_TRUE(pixels.save_png(file.string())) << file;
+    };
+    b.h.go(scenes::rm_main);
+    b.h.run(4);
+    const platform::Entity* door = b.h.world().first_named("entrance_townhall");
+    ASSERT_NE(door, nullptr);
+    const auto tap_towards = [&](double x, double y) {
+        const auto& cam = b.h.world().camera();
+        b.h.tap(std::clamp(x - cam.x, 24.0, 336.0), std::clamp(y - cam.y, 140.0, 500.0));
+    };
+    ASSERT_TRUE(testing_support::walk_onto(b.h, *door, scenes::rm_townhall, tap_towards));
+    b.h.run(3);
+    picture("1-sliding");
+    b.h.run(12);
+    picture("2-achievements");
+    EXPECT_TRUE(b.h.canvas().drew_text("Achievement rank: 2/5"));
+    for (int t = 2; t <= 5; ++t) {
+        b.tab(t);
+        b.h.run(2);
+        if (t == 3) picture("3-popping-in");
+        b.h.run(14);
+        picture(std::to_string(t + 2) + "-tab-" + std::to_string(t));
+    }
+    EXPECT_TRUE(b.h.canvas().drew_text("defeated 3 times"));
+    b.tab(2);
+    b.h.run(10);
+    b.tap_on(b.icon(110));
+    b.h.run(3);
+    picture("8-activate");
+    b.activate();
+    EXPECT_EQ(b.g().pet_id, 10);
+    picture("9-activated");
+
+    const platform::Entity* exit = b.h.world().first_named("entrance_exit_shops");
+    ASSERT_NE(exit, nullptr);
+    const platform::Box door_box = exit->bbox();
+    b.h.tap(door_box.x + door_box.w / 2, door_box.y + door_box.h / 2);
+    for (int i = 0; i < 120 && b.h.world().scene_index() == scenes::rm_townhall; ++i) b.h.run(1);
+    ASSERT_EQ(b.h.world().scene_index(), scenes::rm_main);
+    EXPECT_EQ(b.g().craft_menu_open_shopth, 0);
+    EXPECT_EQ(b.g().pet_id, 10);
 }
