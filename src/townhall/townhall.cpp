@@ -119,8 +119,9 @@ void shop_tausta_th::draw(platform::Canvas& c) {
     if (tapped) g().th_menu_selected = tapped;
     PanelBase::draw(c);
     xx = world().camera().x + placed_x;
-    draw_page_label(c);
+    // Reset before the label, so a tab tap's own frame names the new tab's first page.
     reset_tab(tapped);
+    draw_page_label(c);
     turn_page();
     repin();
     page_contents(tapped != 0);

@@ -140,6 +140,17 @@ TEST(TownHallBook, PagesWrapRoundEachTab) {
     }
 }
 
+TEST(TownHallBook, ATabTapsFrameLabelsTheNewTabAndPage) {
+    Book b;
+    b.next();
+    b.h.run(1);
+    ASSERT_TRUE(b.said("Page 2/3"));
+    b.tab(3);
+    EXPECT_TRUE(b.said("Page 1/4"));
+    EXPECT_TRUE(b.said("Ores"));
+    EXPECT_FALSE(b.said("Page 2/4"));
+}
+
 TEST(TownHallBook, ATabTapRestartsItsPopIn) {
     Book b;
     b.h.run(20);
