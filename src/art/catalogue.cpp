@@ -47,6 +47,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_amulet_sprites(set);
     add_automine_sprites(set);
     add_settings_sprites(set);
+    add_townhall_sprites(set);
 }
 
 }  // namespace art

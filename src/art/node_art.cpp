@@ -9,6 +9,7 @@
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/sets.h"
+#include "art/sprite_def.h"
 
 namespace art {
 
@@ -130,6 +131,22 @@ platform::Painter painter_of(const Recipe& r) {
         if (r.detail) paint_rows(p, *r.detail, r.c, frame);
         outline(p, pal::outline);
     };
+}
+
+// The town hall book's picture of a kind: its first field frame, four times the size.
+void add_book_picture(platform::SpriteSet& set, std::string name, const Recipe& r) {
+    constexpr int kBook = 32, kTimes = kBook / 8;
+    platform::Painter field = painter_of(r);
+    set.add(make_sprite(name.c_str(), kBook, kBook, 1, kBook / 2.0, kBook / 2.0,
+                        [field](Pixmap& p, int) {
+                            Pixmap small(8, 8);
+                            field(small, 0);
+                            for (int y = 0; y < kBook; ++y)
+                                for (int x = 0; x < kBook; ++x)
+                                    if (small.opaque(x / kTimes, y / kTimes))
+                                        p.set(x, y, small.bgr(x / kTimes, y / kTimes),
+                                              small.alpha(x / kTimes, y / kTimes));
+                        }));
 }
 
 void add_node(platform::SpriteSet& set, std::string name, const Recipe& r) {
@@ -1380,6 +1397,9 @@ void add_node_sprites(platform::SpriteSet& set) {
         add_node(set, "spr_ore_" + std::to_string(i), ore_recipes()[i]);
         add_node(set, "spr_tree_" + std::to_string(i), tree_recipes()[i]);
         add_node(set, "spr_enemy_" + std::to_string(i), enemy_recipes()[i]);
+        add_book_picture(set, "spr_th_ore" + std::to_string(i), ore_recipes()[i]);
+        add_book_picture(set, "spr_th_tree" + std::to_string(i), tree_recipes()[i]);
+        add_book_picture(set, "spr_th_enemy" + std::to_string(i), enemy_recipes()[i]);
     }
     add_node(set, "spr_ore_12_frozen", {&kRock, &kCracks, {water_light, white}});
     for (const Special& s : special_recipes()) add_node(set, s.name, s.recipe);

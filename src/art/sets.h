@@ -29,5 +29,6 @@ void add_tool_icon_sprites(platform::SpriteSet& set);
 void add_amulet_sprites(platform::SpriteSet& set);
 void add_automine_sprites(platform::SpriteSet& set);
 void add_settings_sprites(platform::SpriteSet& set);
+void add_townhall_sprites(platform::SpriteSet& set);
 
 }  // namespace art

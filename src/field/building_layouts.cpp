@@ -3,6 +3,7 @@
 #include "premium_shops/amber_gem_setup.h"
 #include "shops/shops_setup.h"
 #include "state/scene_ids.h"
+#include "townhall/townhall.h"
 
 namespace field {
 
@@ -42,6 +43,8 @@ std::vector<platform::Placement> building_placements(int scene) {
     room.push_back(at("ukko", 176, 464));
     for (platform::Placement& p : shops::shop_scene_placements(scene)) room.push_back(std::move(p));
     for (platform::Placement& p : premium_shops::amber_and_gem_placements(scene))
+        room.push_back(std::move(p));
+    for (platform::Placement& p : townhall::townhall_placements(scene))
         room.push_back(std::move(p));
     return room;
 }

@@ -25,6 +25,7 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "state/startup.h"
+#include "townhall/townhall.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void register_scenes(platform::World& world) {
     shops::register_shops(world);
     premium_shops::register_amber_and_gem_shops(world);
     premium_shops::register_retire(world);
+    townhall::register_townhall(world);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         // The HUD's buttons and panels.
         // The buildings' panels.
         "shop_tausta_2",
-        "shop_tausta_th",
     };
     return kUnbuilt;
 }

@@ -1,0 +1,334 @@
+#include "townhall/townhall.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "platform/game.h"
+#include "scene/outlined.h"
+#include "state/entries.h"
+#include "state/game_state.h"
+#include "townhall/th_catalogue.h"
+#include "townhall/th_pages.h"
+
+namespace {
+
+using platform::FontId;
+using platform::HAlign;
+using scene::outlined;
+using namespace townhall;
+
+constexpr double kPanelDepth = -25, kRiderDepth = -26, kTopDepth = -27;
+const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
+constexpr double kLabelDx = 167, kLabelDy = -2;
+constexpr double kInfoDx = 168;
+constexpr int kGreen = 65280, kOrange = 4235519;
+constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
+constexpr double kFramePulse = 1.2, kFrameSettle = 1.03;
+constexpr int kArrowEvery = 30;
+constexpr double kPopEnd = 30, kPopClock = 2, kPopGrowth = 0.5;
+// Scales that come back to their placed value through sums of fractional steps.
+constexpr double kTolerance = 1e-6;
+
+bool released_on(const platform::Entity& e) {
+    const auto& in = e.world().input();
+    return in.released && e.bbox().contains(in.x, in.y);
+}
+
+// Counts and ranks as plain digits; a fraction only an edited save could hold shows as is.
+std::string number_text(double v) {
+    if (std::isfinite(v) && v == std::floor(v)) return fmt::format("{:.0f}", v);
+    return fmt::format("{}", v);
+}
+
+double collected(const GameState& s, int entry) {
+    switch (tab_of(entry)) {
+        case 3:
+            return s.collected_ore_[entry - 200];
+        case 4:
+            return s.collected_tree_[entry - 300];
+        case 5:
+            return s.collected_enemy_[entry - 400];
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void ThPlaced::record(const char* sprite, double d, double speed) {
+    if (sprite) sprite_index = game().sprites().find(sprite);
+    depth = d;
+    image_speed = speed;
+    xorig = x;
+    yorig = y;
+    xscaleorig = image_xscale;
+    yscaleorig = image_yscale;
+}
+
+void shopth_item::create() {
+    record("spr_shop_item", kRiderDepth, 0);
+}
+
+// ---- The panel --------------------------------------------------------------------------
+
+void shop_tausta_th::create() {
+    setup_panel("spr_th_tausta", kPanelDepth, kSlide);
+    g().th_menu_selected = 1;
+    g().craft_menu_open_shopth = 1;
+    page = 1;
+    for (int t = 1; t <= kTabs; ++t) pagemax_[std::size_t(t)] = page_count(t);
+    counter = 0;
+    item_selected = 1;
+    item_name.clear();
+}
+
+bool shop_tausta_th::open() const {
+    return g().craft_menu_open_shopth == 1;
+}
+
+int shop_tausta_th::tab() const {
+    return state::clamped_number(g().th_menu_selected, 1, kTabs);
+}
+
+void shop_tausta_th::find_icons() {
+    if (found_) return;
+    found_ = true;
+    world().each<shopth_item>([&](shopth_item& i) {
+        if (i.row && icons_[std::size_t(i.row->entry)] == platform::kNoEntity)
+            icons_[std::size_t(i.row->entry)] = i.id();
+    });
+}
+
+shopth_item* shop_tausta_th::icon(int entry) const {
+    if (entry < 0 || entry >= int(icons_.size())) return nullptr;
+    return world().get<shopth_item>(icons_[std::size_t(entry)]);
+}
+
+int shop_tausta_th::tab_tapped() const {
+    int tapped = 0;
+    world().each<th_menu>([&](th_menu& m) {
+        if (released_on(m) && m.tab > tapped) tapped = m.tab;
+    });
+    return tapped;
+}
+
+void shop_tausta_th::draw(platform::Canvas& c) {
+    find_icons();
+    const int tapped = tab_tapped();
+    if (tapped) g().th_menu_selected = tapped;
+    PanelBase::draw(c);
+    xx = world().camera().x + placed_x;
+    // Reset before the label, so a tab tap's own frame names the new tab's first page.
+    reset_tab(tapped);
+    draw_page_label(c);
+    turn_page();
+    repin();
+    page_contents(tapped != 0);
+    draw_info(c);
+    select_by_tap();
+    if (auto* frame = world().first<shop_kehys_th>())
+        if (const shopth_item* pick = icon(item_selected)) {
+            frame->x = pick->x;
+            frame->y = pick->y;
+        }
+}
+
+void shop_tausta_th::draw_page_label(platform::Canvas& c) {
+    outlined(c, x + kLabelDx, y + kLabelDy,
+             "Page " + std::to_string(page) + "/" + std::to_string(pagemax_[std::size_t(tab())]),
+             HAlign::center);
+}
+
+void shop_tausta_th::reset_tab(int tapped) {
+    if (!tapped) return;
+    counter = 0;
+    page = 1;
+    item_selected = first_on_page(tapped, 1);
+}
+
+void shop_tausta_th::turn_page() {
+    const int t = tab();
+    const int last = pagemax_[std::size_t(t)];
+    if (const auto* right = world().first<shop_arrow_rightth>(); right && released_on(*right)) {
+        counter = 0;
+        page = page < last ? page + 1 : 1;
+        item_selected = first_on_page(t, page);
+    }
+    if (const auto* left = world().first<shop_arrow_leftth>(); left && released_on(*left)) {
+        counter = 0;
+        page = page > 1 ? page - 1 : last;
+        item_selected = first_on_page(t, page);
+    }
+}
+
+void shop_tausta_th::repin() {
+    const double dx = x - placed_x;
+    each_entry([&](int e) {
+        if (shopth_item* i = icon(e)) i->x = i->xorig + dx;
+    });
+    world().each<th_menu>([&](th_menu& m) { m.x = m.xorig + dx; });
+}
+
+void shop_tausta_th::page_contents(bool tab_tap) {
+    const shopth_item* target_icon = icon(201);
+    const double scale = target_icon ? target_icon->xscaleorig : 1;
+    if (counter < kPopEnd) counter += kPopClock;
+    const bool shown_open = open();
+    const int t = tab();
+    each_entry([&](int e) {
+        shopth_item* i = icon(e);
+        if (!i) return;
+        if (tab_tap || page_of(e) != page) i->image_xscale = i->image_yscale = 0;
+        // The pop-in runs on every frame the page is up, so a shrunk icon grows back.
+        if (page_of(e) == page && counter >= position_of(e)) {
+            if (i->image_xscale < scale - kTolerance) i->image_xscale += kPopGrowth;
+            if (i->image_yscale < scale - kTolerance) i->image_yscale += kPopGrowth;
+        }
+        i->visible = shown_open && tab_of(e) == t && page_of(e) == page;
+    });
+}
+
+void shop_tausta_th::draw_info(platform::Canvas& c) {
+    const GameState& s = g();
+    const int t = tab();
+    const int e = item_selected;
+    const shopth_item* first = icon(1);
+    const double top = first ? first->y : y;
+    const double cx = x + kInfoDx;
+    const auto line = [&](double dy, const std::string& text, int colour = platform::c_white,
+                          FontId font = FontId::fnt_small) {
+        outlined(c, cx, top + dy, text, HAlign::center, colour, font);
+    };
+    const double level = s.shopth_item_level_[e];
+    const double cap = s.shopth_item_levelmax_[e];
+    const bool known = t == 1 || (t == 2 ? level >= 1 : collected(s, e) >= 1);
+    item_name = known ? entry_name(e) : "???";
+    item_desc_line_1 = desc_line_1(e);
+    item_desc_line_2 = desc_line_2(e);
+    line(-37, tab_title(t), platform::c_white, FontId::fnt_main);
+    line(60, item_name, platform::c_white, FontId::fnt_main);
+    const bool maxed = level >= cap;
+    switch (t) {
+        case 1: {
+            line(80, "Achievement rank: " + number_text(level) + "/" + number_text(cap));
+            line(100, "Next Reward:", kGreen);
+            if (maxed) {
+                line(90, "MAXED!");
+                line(110, "All rewards claimed!", kOrange);
+                break;
+            }
+            // A rank no step follows (only an edited save holds one) names no target or
+            // reward.
+            const auto rank = state::entry_number(level, 0, 4);
+            if (!rank) break;
+            if (e <= kTieredLast) {
+                const auto target = s.ach_value_.find(e, *rank + 1);
+                if (target)
+                    line(90, "next rank: " + item_desc_line_1 + number_text(*target) +
+                                 item_desc_line_2);
+            } else {
+                line(90, "next rank: " + item_desc_line_1);
+            }
+            line(110, ach_reward(e, *rank + 1));
+            break;
+        }
+        case 2:
+            if (maxed)
+                line(90, "owned", kGreen);
+            else
+                line(90, "Unowned", kOrange);
+            break;
+        default: {
+            static constexpr const char* kVerb[] = {"", "", "", "mined ", "chopped ", "defeated "};
+            line(80, kVerb[t] + number_text(collected(s, e)) + " times");
+            break;
+        }
+    }
+}
+
+void shop_tausta_th::select_by_tap() {
+    if (!world().input().released || page >= kLastPage) return;
+    const int t = tab();
+    for (int e = first_on_page(t, page); e <= last_on_page(t, page); ++e)
+        if (const shopth_item* i = icon(e); i && released_on(*i)) item_selected = e;
+}
+
+// ---- Tabs, frames and arrows -------------------------------------------------------------
+
+void th_menu::create() {
+    record("spr_th_menu", kRiderDepth, 0);
+    image_index = tab - 1;
+}
+
+void th_menu::draw(platform::Canvas& c) {
+    draw_self(c);
+    if (released_on(*this)) {
+        image_xscale *= kTabPulse;
+        image_yscale *= kTabPulse;
+    }
+    // No lower clamp: the pulse ends on the first step not above the placed scale.
+    if (image_xscale > xscaleorig + kTolerance) image_xscale -= kTabSettle;
+    if (image_yscale > yscaleorig + kTolerance) image_yscale -= kTabSettle;
+}
+
+void th_kehys::create() {
+    record("spr_th_kehys", kTopDepth, 0.4);
+}
+
+void th_kehys::draw(platform::Canvas& c) {
+    const int shown = state::clamped_number(g().th_menu_selected, 1, kTabs);
+    world().each<th_menu>([&](th_menu& m) {
+        if (m.tab == shown) {
+            x = m.x;
+            y = m.y;
+        }
+    });
+    draw_self(c);
+    if (released_on(*this)) {
+        image_xscale *= kFramePulse;
+        image_yscale *= kFramePulse;
+    }
+    image_xscale = image_xscale > xscaleorig ? image_xscale / kFrameSettle : xscaleorig;
+    image_yscale = image_yscale > yscaleorig ? image_yscale / kFrameSettle : yscaleorig;
+}
+
+void th_arrow::setup_arrow(const char* sprite, double factor, double shrink) {
+    factor_ = factor;
+    shrink_ = shrink;
+    pulse_counter = 0;
+    record(sprite, kRiderDepth, 0);
+}
+
+void th_arrow::step() {
+    pulse_counter += 1;
+    if (pulse_counter >= kArrowEvery) {
+        image_xscale *= factor_;
+        image_yscale *= factor_;
+        pulse_counter = 0;
+    }
+    if (image_yscale > yscaleorig) image_yscale -= shrink_;
+    if (image_yscale <= yscaleorig + kTolerance) image_yscale = yscaleorig;
+    if (image_xscale > xscaleorig) image_xscale -= shrink_;
+    if (image_xscale <= xscaleorig + kTolerance) image_xscale = xscaleorig;
+    if (const auto* panel = world().first<shop_tausta_th>()) {
+        x = panel->x + xorig - panel->placed_x;
+        y = panel->y + yorig - panel->placed_y;
+    }
+}
+
+void shop_arrow_rightth::create() {
+    setup_arrow("spr_shop_arrow_right", 1.2, 0.02);
+}
+
+void shop_arrow_leftth::create() {
+    setup_arrow("spr_shop_arrow_left", 1.3, 0.03);
+}
+
+void shop_kehys_th::create() {
+    record("spr_shop_kehys", kTopDepth - 1, 0.4);
+}
+
+void shopth_can_buy_arrow::create() {
+    record("spr_shop_can_buy", kTopDepth, 2);
+}

@@ -1,0 +1,153 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/entity.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "scene/panel.h"
+
+// The town hall's collection book. The panel holds the book's state (tab, page, selection,
+// pop-in clock) and runs its rules in its draw; everything else only shows what it decides.
+
+// What the book places keeps its placed position and scales.
+struct ThPlaced : platform::Entity {
+    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
+
+  protected:
+    void record(const char* sprite, double depth, double speed);
+};
+
+// One icon per entry, under the name of its entry; only the panel moves, scales and shows it.
+struct shopth_item : ThPlaced {
+    struct Row {
+        std::string kind;
+        int entry;
+    };
+    const Row* row = nullptr;
+    void create() override;
+};
+
+struct shop_tausta_th : PanelBase {
+    double xx = 0;
+    int page = 1;
+    std::array<int, 6> pagemax_{};
+    double counter = 0;
+    int item_selected = 1;
+    std::string item_name, item_desc_line_1, item_desc_line_2;
+
+    void create() override;
+    bool open() const override;
+    void draw(platform::Canvas& c) override;
+    int tab() const;
+    // The icon of an entry in this scene, or nullptr.
+    shopth_item* icon(int entry) const;
+
+  private:
+    void find_icons();
+    int tab_tapped() const;
+    void draw_page_label(platform::Canvas& c);
+    void reset_tab(int tapped);
+    void turn_page();
+    void repin();
+    void page_contents(bool tab_tap);
+    void draw_info(platform::Canvas& c);
+    void select_by_tap();
+
+    bool found_ = false;
+    std::array<platform::EntityId, 450> icons_{};
+};
+
+// The tab buttons, one class under the five names.
+struct th_menu : ThPlaced {
+    int tab = 0;
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
+
+// Sits on the shown tab's button.
+struct th_kehys : ThPlaced {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+};
+
+// The page arrows pulse by themselves and follow the panel; the panel reads their taps.
+struct th_arrow : ThPlaced {
+    int pulse_counter = 0;
+    void step() override;
+
+  protected:
+    void setup_arrow(const char* sprite, double factor, double shrink);
+
+  private:
+    double factor_ = 1, shrink_ = 0;
+};
+struct shop_arrow_rightth : th_arrow {
+    void create() override;
+};
+struct shop_arrow_leftth : th_arrow {
+    void create() override;
+};
+
+// The selection frame; the panel puts it on the selected icon.
+struct shop_kehys_th : ThPlaced {
+    void create() override;
+};
+
+// Kept for its picture only: nothing in the book places, moves or reads it.
+struct shopth_can_buy_arrow : ThPlaced {
+    void create() override;
+};
+
+// "Activate": makes the selected, owned pet the active one.
+struct shopth_purchase : ThPlaced {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+
+  private:
+    void show(platform::Canvas& c);
+    void place(const shop_tausta_th& panel);
+    void tap(const shop_tausta_th& panel);
+    void shrink();
+};
+
+// Paints each visible entry's picture on its icon and darkens what is not yet earned.
+struct draw_shopth_sprites : platform::Entity {
+    void create() override;
+    void draw(platform::Canvas& c) override;
+
+  private:
+    struct Group;
+    void draw_group(platform::Canvas& c, const shop_tausta_th& panel, const Group& group);
+    std::vector<platform::SpriteId> pictures_;  // by entry
+    std::vector<double> fit_;                   // by entry: fits the picture to its icon
+};
+
+namespace townhall {
+
+// Where the book stands on the screen.
+namespace place {
+inline constexpr double panel_x = 12, panel_y = 210;
+inline constexpr double slot_gap = 36;
+inline constexpr double first_slot_x = 180 - 3.5 * slot_gap, first_slot_y = 262;
+inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
+                        arrow_y = first_slot_y + slot_gap / 2;
+inline constexpr double tab_x = 36, tab_gap = 40, tab_y = 423;
+inline constexpr double button_x = 330, button_y = 423;
+inline constexpr double icon_px = 32;  // the size an entry's picture is fitted to
+inline double slot_x(int k) {
+    return first_slot_x + slot_gap * ((k - 1) % 8);
+}
+inline double slot_y(int k) {
+    return first_slot_y + slot_gap * ((k - 1) / 8);
+}
+}  // namespace place
+
+std::span<const shopth_item::Row> icon_rows();
+void register_townhall(platform::World& world);
+// What the book places in a scene; empty outside the town hall.
+std::vector<platform::Placement> townhall_placements(int scene);
+
+}  // namespace townhall
