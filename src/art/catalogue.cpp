@@ -41,6 +41,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_field_aid_sprites(set);
     add_daily_sprites(set);
     add_shop_sprites(set);
+    add_achievement_sprites(set);
 }
 
 }  // namespace art

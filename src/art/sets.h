@@ -23,5 +23,6 @@ void add_pet_sprites(platform::SpriteSet& set);
 void add_field_aid_sprites(platform::SpriteSet& set);
 void add_daily_sprites(platform::SpriteSet& set);
 void add_shop_sprites(platform::SpriteSet& set);
+void add_achievement_sprites(platform::SpriteSet& set);
 
 }  // namespace art

@@ -23,6 +23,7 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "state/startup.h"
+#include "townhall/ach_tausta.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void register_scenes(platform::World& world) {
     field::register_floor(world);
     scene::register_play_scenes(world);
     shops::register_shops(world);
+    townhall::register_achievement_banner(world);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "player/ukko.h"
+#include "scene/achievements.h"
 #include "scene/derived_values.h"
 #include "scene/hooks.h"
 #include "scene/hud_counters.h"
@@ -81,6 +82,8 @@ void rm_main_controller::draw(platform::Canvas& c) {
     if (auto& effects = game().extension<scene::EffectHooks>().amulet_and_tome) effects(g());
     scene::draw_hud_texts(world(), g(), c);
     scene::draw_entrance_labels(world(), labels, c);
+    // Last, so whatever any update counted this frame already counts.
+    scene::check_achievements(world(), g());
 }
 
 void rm_main_controller::alarm(int timer) {
