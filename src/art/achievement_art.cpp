@@ -11,8 +11,8 @@ namespace art {
 
 namespace {
 
-constexpr int kBannerW = 120, kBannerH = 20;
-constexpr int kBoardX = 10, kBoardW = 100;
+constexpr int kBannerW = 150, kBannerH = 20;
+constexpr int kBoardX = 8, kBoardW = 134;
 constexpr int kTailTop = 7, kTailBottom = 17;
 
 // One tail of the ribbon, `x0` to `x1`, notched at its outer end.
@@ -57,12 +57,12 @@ void banner(Pixmap& p, int) {
           pal::wood_dark);
     hline(p, kBoardX + 3, kBoardX + kBoardW - 4, 2, pal::gold_dark);
     hline(p, kBoardX + 3, kBoardX + kBoardW - 4, kBannerH - 3, pal::gold_dark);
-    // The inset behind the lines, three pixels right of the middle as the lines are.
-    const int ix = 29, iy = 4, iw = 68, ih = kBannerH - 8;
+    // The inset behind the lines, a little right of the middle as the lines are.
+    const int ix = 34, iy = 3, iw = 90, ih = kBannerH - 6;
     board(p, ix, iy, iw, ih, pal::wood_light, mix(pal::wood_dark, pal::outline, 0.45),
           mix(pal::wood_dark, pal::outline, 0.2), pal::outline);
     medal(p, 20, kBannerH / 2);
-    medal(p, 103, kBannerH / 2);
+    medal(p, 130, kBannerH / 2);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ namespace townhall {
 // On the screen's centre line between the tutorial panel and the bottom buttons.
 namespace ach_place {
 inline constexpr double banner_x = 180, banner_y = 300;
-inline constexpr double banner_scale = 2;
+inline constexpr double banner_scale = 1.6;  // the lines at 0.8 fit the inset
 }  // namespace ach_place
 
 std::vector<platform::Placement> achievement_banner_placements();
