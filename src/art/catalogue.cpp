@@ -48,6 +48,7 @@ void register_sprites(platform::SpriteSet& set) {
     add_automine_sprites(set);
     add_settings_sprites(set);
     add_townhall_sprites(set);
+    add_achievement_sprites(set);
 }
 
 }  // namespace art

@@ -30,5 +30,6 @@ void add_amulet_sprites(platform::SpriteSet& set);
 void add_automine_sprites(platform::SpriteSet& set);
 void add_settings_sprites(platform::SpriteSet& set);
 void add_townhall_sprites(platform::SpriteSet& set);
+void add_achievement_sprites(platform::SpriteSet& set);
 
 }  // namespace art

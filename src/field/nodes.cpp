@@ -12,6 +12,7 @@
 #include "field/rarity.h"
 #include "platform/game.h"
 #include "player/popups.h"
+#include "player/ukko.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/saved_indices.h"
@@ -228,7 +229,7 @@ void node_base::break_unit() {
             unlocked(world());
     }
     if (id <= field::kKinds) (s.*t.collected)[id] += 1;
-    s.shakecounter = 10;
+    if (auto* player = world().first<ukko>()) player->shakecounter = 10;
     if (s.options_particles == 1) {
         auto& rnd = services().random();
         int n = 5 * rnd.irandom_range(1, 3);

@@ -173,10 +173,6 @@ void register_player(platform::World& world) {
 
 }  // namespace player
 
-double& ukko::shakecounter() const {
-    return g().shakecounter;
-}
-
 bool ukko::goggles() const {
     return owned(g().shop1_item_level_[item::shop1::amber_goggles]);
 }
@@ -299,7 +295,7 @@ void ukko::upkeep() {
 }
 
 void ukko::shake() {
-    double& counter = shakecounter();
+    double& counter = shakecounter;
     auto& cam = world().camera();
     if (counter < 1) return;
     counter -= 1;

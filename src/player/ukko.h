@@ -59,6 +59,7 @@ struct ukko : platform::Entity {
     double dragondmg = 1;
     int stairs_visited = 0;
     int dustcounter = 0;
+    double shakecounter = 0;  // frames of view shake left; a new scene's player starts still
 
     void create() override;
     void step() override;
@@ -66,7 +67,6 @@ struct ukko : platform::Entity {
     void draw(platform::Canvas& c) override;
 
     bool walking() const { return path.running() && path.position() > 0 && path.position() < 1; }
-    double& shakecounter() const;
 
   private:
     void upkeep();

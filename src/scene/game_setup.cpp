@@ -26,6 +26,7 @@
 #include "state/scene_ids.h"
 #include "state/startup.h"
 #include "townhall/townhall.h"
+#include "townhall/ach_tausta.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void register_scenes(platform::World& world) {
     premium_shops::register_amber_and_gem_shops(world);
     premium_shops::register_retire(world);
     townhall::register_townhall(world);
+    townhall::register_achievement_banner(world);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "scene/trading_panel.h"
 #include "scene/tutorial.h"
 #include "state/scene_ids.h"
+#include "townhall/ach_tausta.h"
 
 namespace scene {
 
@@ -55,6 +56,8 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
     }
     for (platform::Placement& p : offline_placements()) s.placements.push_back(std::move(p));
     for (platform::Placement& p : settings_placements()) s.placements.push_back(std::move(p));
+    for (platform::Placement& p : townhall::achievement_banner_placements())
+        s.placements.push_back(std::move(p));
     s.index = index;
     s.name = std::move(name);
     s.width = w;

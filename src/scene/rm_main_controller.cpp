@@ -6,6 +6,7 @@
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "scene/cloud_copy.h"
+#include "scene/achievements.h"
 #include "scene/derived_values.h"
 #include "scene/hooks.h"
 #include "scene/hud_bars.h"
@@ -82,6 +83,8 @@ void rm_main_controller::step() {
 void rm_main_controller::draw(platform::Canvas& c) {
     scene::draw_hud_texts(world(), g(), c);
     scene::draw_entrance_labels(world(), labels, c);
+    // Last, so whatever any update counted this frame already counts.
+    scene::check_achievements(world(), g());
 }
 
 void rm_main_controller::draw_gui(platform::Canvas& c) {

@@ -313,8 +313,7 @@ struct GameState {
     std::array<std::string, 22> tome_chain_name_, tome_gem_name_, tome_enchant_name_, tome_desc_;
 
     // The player character's own values that nodes read and write.
-    double fight = 0;         // 1 while it stands within reach of an enemy on its target
-    double shakecounter = 0;  // frames of view shake left
+    double fight = 0;  // 1 while it stands within reach of an enemy on its target
 
     // Field by field; lets tests compare whole states.
     bool operator==(const GameState&) const = default;

@@ -34,6 +34,7 @@ struct Workshop {
     Harness h;
     explicit Workshop(bool open = true, Harness::Options opt = {}) : h(opt) {
         h.g().craft_menu_open = open ? 1 : 0;
+        testing_support::starter_achievement_won(h);  // its shake would move the panel
         h.go(scenes::rm_main);
     }
     GameState& g() { return h.g(); }

@@ -288,8 +288,10 @@ struct SaveCase {
 
 TEST(DailyReward, WithThreePetsTheClaimIsSavedAtOnce) {
     const SaveCase cases[] = {
-        {"one pet", 1, true, false, false},  {"two pets", 2, true, false, false},
-        {"three pets", 3, true, true, true}, {"three pets offline", 3, false, true, false},
+        // Pets 1 and 10 come with every game.
+        {"two pets", 2, true, false, false},
+        {"three pets", 3, true, true, true},
+        {"three pets offline", 3, false, true, false},
         {"four pets", 4, true, true, true},
     };
     for (const SaveCase& c : cases) {
@@ -298,7 +300,7 @@ TEST(DailyReward, WithThreePetsTheClaimIsSavedAtOnce) {
         auto& games = d.h.game().services().games();
         games.set_logged_in(true);
         d.h.game().services().device().set_network_up(c.network);
-        for (int pet = 2; pet <= c.pets; ++pet) d.g().shopth_item_level_[100 + pet] = 1;
+        for (int pet = 2; pet <= c.pets - 1; ++pet) d.g().shopth_item_level_[100 + pet] = 1;
         d.h.run(70);  // past the first autosave
         ASSERT_EQ(d.g().pets_owned, c.pets);
         const double upload_before = d.g().cloud_save_id;

@@ -111,7 +111,7 @@ TEST(StrangeMinerals, ATapNamesItAndWalkingOntoItPaysOnceAndIsSaved) {
     EXPECT_EQ(g.hp_cur_enemy, 1);
     EXPECT_EQ(g.hp_max_enemy, 1);
     EXPECT_EQ(g.target_selected, 1) << "the target frame is on it";
-    const double cam_x = cam.x;
+    const double cam_x = cam.x - cam.shake_x;  // the view as drawn
     for (const auto& d : drawn(h, "spr_legacy2_floating")) {
         const bool tapped = d.x + cam_x == mx + 16;
         EXPECT_EQ(d.xscale > 4, tapped) << "only the tapped mineral squashes";

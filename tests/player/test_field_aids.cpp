@@ -316,8 +316,9 @@ TEST_F(FieldAids, ArrowsStandAtThePlayerTurnedTowardTheirTarget) {
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& d = yellow[i].sprite;
         EXPECT_NEAR(d.angle, targets[i].angle, 1e-9) << i;
-        EXPECT_EQ(d.x, u->x - cam.x);
-        EXPECT_EQ(d.y, u->y - cam.y);
+        // The view as drawn, shake included.
+        EXPECT_EQ(d.x, u->x - (cam.x - cam.shake_x));
+        EXPECT_EQ(d.y, u->y - (cam.y - cam.shake_y));
         EXPECT_EQ(d.xscale, u->image_xscale);
         EXPECT_EQ(d.yscale, u->image_yscale);
         EXPECT_EQ(d.blend, u->image_blend);

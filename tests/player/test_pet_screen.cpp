@@ -33,8 +33,8 @@ constexpr double kArrowY = place::panel_y + place::arrow_dy;
 constexpr double kLeftArrowX = place::panel_x + place::arrow_left_dx;
 constexpr double kRightArrowX = place::panel_x + place::arrow_right_dx;
 
-// A game past its tutorial in the hub, holding the pets given (pet 1 always, as every game
-// does), with the active pet as the save names it.
+// A game past its tutorial in the hub, holding the pets given (pets 1 and 10 always, as every
+// game does from its first frame), with the active pet as the save names it.
 struct PetGame {
     Harness h;
     explicit PetGame(std::initializer_list<int> owned = {}, double active = 1,
@@ -94,9 +94,9 @@ TEST(PetArrows, StepThroughTheOwnedPetsBothWaysWrappingAtTheEnds) {
         p.right();
         seen.push_back(p.g().pet_id);
     }
-    EXPECT_EQ(seen, (std::vector<double>{5, 39, 1}));
+    EXPECT_EQ(seen, (std::vector<double>{5, 10, 39}));
     p.left();
-    EXPECT_EQ(p.g().pet_id, 39);
+    EXPECT_EQ(p.g().pet_id, 10);
     p.left();
     EXPECT_EQ(p.g().pet_id, 5);
 }
@@ -116,8 +116,11 @@ TEST(PetArrows, AnUnownedActivePetMovesOnToTheNextOwnedOneEitherWay) {
     }
 }
 
+// Only an edited save holds pet 1 alone: the starter pet comes in the first frame of play.
 TEST(PetArrows, WithPetOneAloneNoArrowsShowAndTheirPlacesChangeNothing) {
     PetGame p;
+    p.g().shopth_item_level_[110] = 0;
+    p.h.run(1);
     ASSERT_EQ(p.g().pets_owned, 1);
     p.open();
     EXPECT_TRUE(p.drawn("spr_pet_arrow_left").empty());
@@ -144,7 +147,7 @@ TEST(PetArrows, DamagedIdsEndOnAnOwnedPet) {
     const struct {
         double id;
         int right, left;
-    } cases[] = {{1e300, 1, 5}, {-1e300, 5, 39}, {NAN, 5, 39}, {2.5, 5, 1}, {0, 5, 39}};
+    } cases[] = {{1e300, 1, 10}, {-1e300, 5, 39}, {NAN, 5, 39}, {2.5, 5, 1}, {0, 5, 39}};
     for (const auto& c : cases) {
         PetGame p({5, 39}, c.id);
         p.open();
@@ -507,6 +510,7 @@ TEST(PetScreen, ScriptedRunThroughTheOwnedPets) {
         const char* name;
         const char* level;
     } steps[] = {{5, "Mr. Vlad", "LEVEL 100 (MAX)"},
+                 {10, "Baby Dino", "LEVEL 1"},
                  {17, "Chad", "LEVEL 3"},
                  {28, "Tesla 2.0", "LEVEL 1"},
                  {1, "Ratty", "LEVEL 1"}};

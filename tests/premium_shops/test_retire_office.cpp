@@ -118,10 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         PayoutCase{"PetMasteryRaisesTheHeadDamage",
                    [](GameState& g) {
                        pickaxe_10(g);
-                       // Ten levels with the one pet of a new game: x1.5.
+                       // Ten levels with the two pets of a new game (the starter achievement
+                       // brings pet 10): x2.
                        g.shop2_item_level_[item::shop2::pet_mastery] = 10;
                    },
-                   1125},
+                   1500},
         PayoutCase{"ChestfulOfExperienceToo",
                    [](GameState& g) {
                        pickaxe_10(g);

@@ -23,10 +23,14 @@ inline void drop_tutorial(testing_support::Harness& h) {
         e->destroy();
 }
 
-// A booted new game in the hub, or in another play scene.
+// A booted new game in the hub, or in another play scene, past the starter achievement that
+// its first frame wins, so the view's shake that comes with it does not move the screen.
 struct Hub {
     testing_support::Harness h;
-    explicit Hub(int scene = 2) { h.go(scene); }
+    explicit Hub(int scene = 2) {
+        testing_support::starter_achievement_won(h);
+        h.go(scene);
+    }
     GameState& g() { return h.g(); }
 };
 

@@ -289,15 +289,15 @@ TEST(ControllerUpdate, ANewPetRaisesUniversalDamageOneFrameLater) {
     g.universal_damage_level = 10;
     g.shop2_item_level_[34] = 10;  // Pet Mastery: 5 % per level and pet
     s.h.run(2);
-    EXPECT_EQ(g.pets_owned, 1);
-    EXPECT_EQ(g.total_universal_damage_effect, 15);
+    EXPECT_EQ(g.pets_owned, 2);  // pet 1 and the starter set's
+    EXPECT_EQ(g.total_universal_damage_effect, 20);
     g.shopth_item_level_[102] = 1;
     s.h.run(1);
-    EXPECT_EQ(g.pets_owned, 2);
-    EXPECT_EQ(g.shop2_item_34_effect_multiplier, 2);
-    EXPECT_EQ(g.total_universal_damage_effect, 15);
-    s.h.run(1);
+    EXPECT_EQ(g.pets_owned, 3);
+    EXPECT_EQ(g.shop2_item_34_effect_multiplier, 2.5);
     EXPECT_EQ(g.total_universal_damage_effect, 20);
+    s.h.run(1);
+    EXPECT_EQ(g.total_universal_damage_effect, 25);
 }
 
 TEST(ControllerUpdate, NewGameHitRatesOnceThePricesAndPetEffectsHaveRun) {

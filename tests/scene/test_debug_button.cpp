@@ -206,6 +206,8 @@ TEST(DebugButton, ASecondaryTapRestoresANewGameAndSavesNothing) {
         const double want = f.new_game_value(now);
         if (f.scalar == &GameState::wealth_level)  // the HUD derives it from no gold at once
             EXPECT_EQ(f.get(d.g()), 1);
+        else if (f.section == "shopthitem21" || f.section == "shopthitem110")
+            EXPECT_EQ(f.get(d.g()), 1) << "a new game's first frame wins the starter set's pet";
         else if (f.clock == state::NewGameClock::none)
             EXPECT_EQ(f.get(d.g()), want) << "[" << f.section << "] " << f.key;
         else  // the clock of the reset's frame

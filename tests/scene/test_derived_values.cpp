@@ -37,7 +37,7 @@ TEST(DerivedValues, NewGame) {
     EXPECT_EQ(g.armor_effect, 0);
     EXPECT_EQ(g.armor_effect_next, 2);
     EXPECT_EQ(g.splashable_extra_nodes_max, 0);
-    EXPECT_EQ(g.pets_owned, 1);
+    EXPECT_EQ(g.pets_owned, 2) << "pet 1 and the starter set's pet";
     EXPECT_EQ(g.shop2_item_34_effect_multiplier, 1);
     // Owned through the amber shop's starting items.
     EXPECT_EQ(g.shop3_item_level_[18], 1);
@@ -329,8 +329,8 @@ TEST(PetMastery, CountsOwnedPets) {
     g.shopth_item_level_[140] = 1;  // beyond the pets
     g.shop2_item_level_[34] = 4;
     scene::derive_last_values(g);
-    EXPECT_EQ(g.pets_owned, 3);
-    EXPECT_DOUBLE_EQ(g.shop2_item_34_effect_multiplier, 1 + 4 * 3 * 0.05);
+    EXPECT_EQ(g.pets_owned, 4) << "with pets 1 and 10 of every game";
+    EXPECT_DOUBLE_EQ(g.shop2_item_34_effect_multiplier, 1 + 4 * 4 * 0.05);
 }
 
 // Glow kinds of other subsystems, found by name.

@@ -56,6 +56,7 @@ struct Labels {
         s.width = s.height = 3200;
         s.placements = std::move(placed);
         h.world().add_scene(std::move(s));
+        testing_support::starter_achievement_won(h);  // its shake would move the labels
         h.go(scene);
     }
     // A hub with one entrance at (kEx, kEy) and the player at the given point.

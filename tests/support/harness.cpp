@@ -9,11 +9,18 @@
 
 namespace testing_support {
 
+void starter_achievement_won(Harness& h) {
+    GameState& g = h.g();
+    g.shopth_item_level_[21] = 1;
+    g.shopth_item_level_[110] = 1;
+}
+
 void past_tutorial_and_daily_reward(Harness& h) {
     GameState& g = h.g();
     g.tutorial_level = 11;
     g.daily_reward_claimed = 1;
     g.daily_reward_claimed_last_time = h.game().services().clock().weekday();
+    starter_achievement_won(h);
 }
 
 std::filesystem::path make_temp_dir(const std::string& tag) {

@@ -68,6 +68,11 @@ class Harness {
 // stand over the screen: the state most play after the first day is in.
 void past_tutorial_and_daily_reward(Harness& h);
 
+// The first frame of play wins the starter set's achievement and its pet, with a shake of
+// the view: every save written after it holds them. For tests that measure the screen in a
+// scene's first frames, where that shake would move what they measure.
+void starter_achievement_won(Harness& h);
+
 // A fresh empty folder under the system's temporary folder.
 std::filesystem::path make_temp_dir(const std::string& tag);
 
