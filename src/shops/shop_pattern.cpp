@@ -1,6 +1,7 @@
 #include "shops/shop_pattern.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "field/particles.h"
 #include "platform/game.h"
@@ -95,6 +96,18 @@ std::string shop_price_text(double price) {
     return state::shorten_number(price, state::kShopSuffixRows).value_or(state::number_text(price));
 }
 
+void settle_scale(platform::Entity& e, double xplaced, double yplaced, double step) {
+    // Steps of 0.1 and 0.6 are not exact in binary: a scale that lands a hair off its placed
+    // one is at it, or the next frame would grow it again or shrink it past.
+    constexpr double kHair = 1e-9;
+    const auto settle = [&](double& scale, double placed) {
+        if (scale > placed) scale -= step;
+        if (std::abs(scale - placed) < kHair) scale = placed;
+    };
+    settle(e.image_xscale, xplaced);
+    settle(e.image_yscale, yplaced);
+}
+
 // ---- The panel --------------------------------------------------------------------------
 
 void ShopPanel::setup_shop(const ShopDef& d) {
@@ -150,6 +163,7 @@ void ShopPanel::draw(platform::Canvas& c) {
     draw_info(c);
     select_by_tap();
     move_frame();
+    rewrite_last();
 }
 
 void ShopPanel::turn_page() {
@@ -352,6 +366,11 @@ void PurchaseButton::show(platform::Canvas& c, const ShopPanel& panel) {
     outlined(c, x - 18, y - 16, "Purchase", HAlign::right);
     outlined(c, x - 28, y - 6, def_->price_text(panel.item_cost(panel.item_selected)),
              HAlign::right);
+    if (def_->button_art) {
+        const ShopDef::ButtonArt art = def_->button_art(panel.item_selected);
+        sprite_index = game().sprites().find(art.button);
+        coin_ = game().sprites().find(art.coin);
+    }
     platform::SpriteDraw coin;
     coin.sprite = coin_;
     coin.x = x - 19;
@@ -391,8 +410,7 @@ void PurchaseButton::tap(ShopPanel& panel) {
 }
 
 void PurchaseButton::shrink() {
-    if (image_xscale > xscaleorig) image_xscale -= kButtonSettle;
-    if (image_yscale > yscaleorig) image_yscale -= kButtonSettle;
+    settle_scale(*this, xscaleorig, yscaleorig, kButtonSettle);
 }
 
 void PurchaseButton::buy(ShopPanel& panel, int e, double touch_x, double touch_y) {
@@ -420,8 +438,8 @@ std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* b
         for (std::size_t k = 0; k < page.size(); ++k)
             out.push_back(
                 {prefix + std::to_string(page[k]), p::slot_x(int(k) + 1), p::slot_y(int(k) + 1)});
-    out.push_back({"shop_arrow_right", p::arrow_right_x, p::arrow_y});
-    out.push_back({"shop_arrow_left", p::arrow_left_x, p::arrow_y});
+    out.push_back({d.arrow_right, p::arrow_right_x, p::arrow_y});
+    out.push_back({d.arrow_left, p::arrow_left_x, p::arrow_y});
     out.push_back({button, p::button_x, p::button_y});
     out.push_back({frame, p::slot_x(1), p::slot_y(1)});
     out.push_back({marker, p::marker_x, p::marker_y});

@@ -65,6 +65,16 @@ struct ShopDef {
     // What a purchase does beyond paying and levelling, before the prices are worked out.
     void (*after_purchase)(GameState& g, int entry);
     scene::Reprice reprice;
+    // The page arrows' kinds, placed on this shop's panel.
+    const char* arrow_right = "shop_arrow_right";
+    const char* arrow_left = "shop_arrow_left";
+    // The button's picture and the icon beside its price, by entry, for shops paid in more
+    // than one currency; nullptr: the ones the button was set up with.
+    struct ButtonArt {
+        const char* button;
+        const char* coin;
+    };
+    ButtonArt (*button_art)(int entry) = nullptr;
 };
 
 // Level and cap of an entry of shop 1-4; 0 for anything else.
@@ -79,6 +89,10 @@ std::vector<StatusLine> owned_line(const GameState& g, int shop, const ShopEntry
 
 // Prices with suffixes up to " oct"; from 10^30 the plain number.
 std::string shop_price_text(double price);
+
+// A button's shrink back to its placed scale after a pulse, by `step` a frame on each axis
+// above it; a scale a rounding error off the placed one becomes the placed one.
+void settle_scale(platform::Entity& e, double xplaced, double yplaced, double step);
 
 // Where the info block's lines stand below the anchor icon.
 namespace info_dy {
@@ -106,8 +120,10 @@ struct ShopPanel : PanelBase {
 
   protected:
     void setup_shop(const ShopDef& def);
-    // The frame's rewrite of entries whose texts or prices follow levels.
+    // The frame's rewrite of entries whose texts or prices follow levels: before the
+    // pattern's steps, and after them.
     virtual void rewrite() {}
+    virtual void rewrite_last() {}
 
   private:
     void turn_page();
