@@ -20,6 +20,8 @@ constexpr int kFrame = 40, kFrameFrames = 6;
 constexpr int kMarkerW = 28, kMarkerH = 20, kMarkerFrames = 32;
 constexpr int kArrowW = 20, kArrowH = 24;
 constexpr int kButtonW = 100, kButtonH = 36;
+constexpr int kEquipW = 88, kEquipH = 28;
+constexpr int kStar = 20;
 
 int inset() {
     return mix(pal::stone_dark, pal::outline, 0.5);
@@ -137,9 +139,10 @@ void page_arrow(Pixmap& p, bool right) {
     blit(p, doubled(d));
 }
 
-// A gold plate: the caption, price and coin stand on its left part, a green tick on its right.
-void purchase_button(Pixmap& p, int) {
-    board(p, 0, 0, kButtonW, kButtonH, pal::outline, pal::gold_dark, pal::gold, pal::wood_dark);
+// A plate in the currency's colours: the caption, price and coin stand on its left part, a
+// green tick on its right.
+void currency_button(Pixmap& p, int dark, int light) {
+    board(p, 0, 0, kButtonW, kButtonH, pal::outline, dark, light, pal::wood_dark);
     board(p, 4, 4, kButtonW - 30, kButtonH - 8, pal::outline,
           mix(pal::wood_dark, pal::outline, 0.4), pal::wood_dark, pal::gold_dark);
     const int cx = kButtonW - 14, cy = kButtonH / 2;
@@ -149,6 +152,42 @@ void purchase_button(Pixmap& p, int) {
     line(p, cx - 1, cy + 3, cx + 4, cy - 3, pal::white);
     line(p, cx - 4, cy + 1, cx - 1, cy + 4, pal::white);
     line(p, cx - 1, cy + 4, cx + 4, cy - 2, pal::white);
+}
+
+void purchase_button(Pixmap& p, int) {
+    currency_button(p, pal::gold_dark, pal::gold);
+}
+
+// A wooden plate for the caption with a small cap on its right end.
+void equip_button(Pixmap& p, int) {
+    board(p, 0, 0, kEquipW, kEquipH, pal::outline, pal::wood_dark, pal::wood_light, pal::outline);
+    board(p, 4, 4, kEquipW - 26, kEquipH - 8, pal::outline, mix(pal::wood_dark, pal::outline, 0.4),
+          pal::wood_dark, pal::wood);
+    const int cx = kEquipW - 12, cy = kEquipH / 2 + 2;
+    fill_ellipse(p, cx, cy, 6, 4, pal::red);
+    fill_rect(p, cx - 6, cy, 13, 2, pal::red_dark);
+    hline(p, cx - 8, cx - 6, cy + 1, pal::red_dark);
+    p.set(cx - 2, cy - 2, pal::white);
+    p.set(cx, cy - 4, pal::white);
+}
+
+// A five-point gold star over the worn hat.
+void worn_star(Pixmap& p, int) {
+    Pixmap d(kStar / 2, kStar / 2);
+    vline(d, 4, 0, 7, pal::gold);
+    vline(d, 3, 2, 6, pal::gold);
+    vline(d, 5, 2, 6, pal::gold);
+    hline(d, 0, 8, 3, pal::gold);
+    hline(d, 1, 7, 4, pal::gold);
+    d.set(2, 6, pal::gold);
+    d.set(6, 6, pal::gold);
+    d.set(1, 7, pal::gold);
+    d.set(7, 7, pal::gold);
+    d.set(4, 2, pal::gold_light);
+    d.set(3, 3, pal::gold_light);
+    shade(d, 0.3);
+    outline(d, pal::outline);
+    blit(p, doubled(d));
 }
 
 // ---- Pictures ---------------------------------------------------------------------------
@@ -671,6 +710,16 @@ void add_shop_sprites(platform::SpriteSet& set) {
                         [](Pixmap& p, int) { page_arrow(p, false); }));
     set.add(make_sprite("spr_shop_purchase", kButtonW, kButtonH, 1, kButtonW - 16, kButtonH / 2.0,
                         purchase_button));
+    // The legacy shop's: one button per currency, the equip button and the worn hat's star.
+    set.add(make_sprite("spr_shop_purchase_legacy", kButtonW, kButtonH, 1, kButtonW - 16,
+                        kButtonH / 2.0,
+                        [](Pixmap& p, int) { currency_button(p, pal::purple_dark, pal::lilac); }));
+    set.add(make_sprite("spr_shop_purchase_legacy2", kButtonW, kButtonH, 1, kButtonW - 16,
+                        kButtonH / 2.0,
+                        [](Pixmap& p, int) { currency_button(p, pal::teal, pal::cyan); }));
+    set.add(make_sprite("spr_shop2_equip", kEquipW, kEquipH, 1, kEquipW - 16, kEquipH / 2.0,
+                        equip_button));
+    set.add(make_sprite("spr_shop_star", kStar, kStar, 1, kStar / 2.0, kStar / 2.0, worn_star));
     add_sheet(set, "spr_shop1_items", gold_shop_pictures());
     add_sheet(set, "spr_shop2_items", legacy_shop_pictures());
     add_sheet(set, "spr_shop3_items", amber_shop_pictures());

@@ -21,7 +21,6 @@ std::span<const std::string_view> unbuilt_kinds() {
         "trade_tausta",
         "options_tausta",
         // The buildings' panels.
-        "shop_tausta_2",
         "shop_tausta_3",
         "shop_tausta_4",
         "shop_tausta_retire",
