@@ -20,6 +20,8 @@ constexpr int kFrame = 40, kFrameFrames = 6;
 constexpr int kMarkerW = 28, kMarkerH = 20, kMarkerFrames = 32;
 constexpr int kArrowW = 20, kArrowH = 24;
 constexpr int kButtonW = 100, kButtonH = 36;
+constexpr int kEquipW = 88, kEquipH = 28;
+constexpr int kStar = 20;
 
 int inset() {
     return mix(pal::stone_dark, pal::outline, 0.5);
@@ -172,6 +174,38 @@ void amber_purchase_button(Pixmap& p, int) {
 
 void gem_purchase_button(Pixmap& p, int) {
     purchase_plate(p, pal::water_dark, pal::water_light);
+}
+
+// A wooden plate for the caption with a small cap on its right end.
+void equip_button(Pixmap& p, int) {
+    board(p, 0, 0, kEquipW, kEquipH, pal::outline, pal::wood_dark, pal::wood_light, pal::outline);
+    board(p, 4, 4, kEquipW - 26, kEquipH - 8, pal::outline, mix(pal::wood_dark, pal::outline, 0.4),
+          pal::wood_dark, pal::wood);
+    const int cx = kEquipW - 12, cy = kEquipH / 2 + 2;
+    fill_ellipse(p, cx, cy, 6, 4, pal::red);
+    fill_rect(p, cx - 6, cy, 13, 2, pal::red_dark);
+    hline(p, cx - 8, cx - 6, cy + 1, pal::red_dark);
+    p.set(cx - 2, cy - 2, pal::white);
+    p.set(cx, cy - 4, pal::white);
+}
+
+// A five-point gold star over the worn hat.
+void worn_star(Pixmap& p, int) {
+    Pixmap d(kStar / 2, kStar / 2);
+    vline(d, 4, 0, 7, pal::gold);
+    vline(d, 3, 2, 6, pal::gold);
+    vline(d, 5, 2, 6, pal::gold);
+    hline(d, 0, 8, 3, pal::gold);
+    hline(d, 1, 7, 4, pal::gold);
+    d.set(2, 6, pal::gold);
+    d.set(6, 6, pal::gold);
+    d.set(1, 7, pal::gold);
+    d.set(7, 7, pal::gold);
+    d.set(4, 2, pal::gold_light);
+    d.set(3, 3, pal::gold_light);
+    shade(d, 0.3);
+    outline(d, pal::outline);
+    blit(p, doubled(d));
 }
 
 // ---- Pictures ---------------------------------------------------------------------------
@@ -699,6 +733,16 @@ void add_shop_sprites(platform::SpriteSet& set) {
                         kButtonH / 2.0, amber_purchase_button));
     set.add(make_sprite("spr_shop_purchase_gem", kButtonW, kButtonH, 1, kButtonW - 16,
                         kButtonH / 2.0, gem_purchase_button));
+    // The legacy shop's: one button per currency, the equip button and the worn hat's star.
+    set.add(make_sprite("spr_shop_purchase_legacy", kButtonW, kButtonH, 1, kButtonW - 16,
+                        kButtonH / 2.0,
+                        [](Pixmap& p, int) { purchase_plate(p, pal::purple_dark, pal::lilac); }));
+    set.add(make_sprite("spr_shop_purchase_legacy2", kButtonW, kButtonH, 1, kButtonW - 16,
+                        kButtonH / 2.0,
+                        [](Pixmap& p, int) { purchase_plate(p, pal::teal, pal::cyan); }));
+    set.add(make_sprite("spr_shop2_equip", kEquipW, kEquipH, 1, kEquipW - 16, kEquipH / 2.0,
+                        equip_button));
+    set.add(make_sprite("spr_shop_star", kStar, kStar, 1, kStar / 2.0, kStar / 2.0, worn_star));
     add_sheet(set, "spr_shop1_items", gold_shop_pictures());
     add_sheet(set, "spr_shop2_items", legacy_shop_pictures());
     add_sheet(set, "spr_shop3_items", amber_shop_pictures());

@@ -20,6 +20,7 @@
 #include "state/entries.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/saved_indices.h"
 #include "state/scene_ids.h"
 
 namespace {
@@ -789,12 +790,12 @@ void ukko::draw(platform::Canvas& c) {
             c.text(t);
         }
     }
-    if (s.hat_equipped >= 35 && s.hat_equipped <= 46) {
+    if (const auto hat = state::worn_hat(s)) {
         bool left = sprite_index == sprites.find("spr_ukko_left") ||
                     sprite_index == sprites.find("spr_ukko_left_goggles");
         platform::SpriteDraw d;
         d.sprite = sprites.find("spr_hats");
-        d.frame = int(s.hat_equipped) - 35;
+        d.frame = *hat - state::kFirstHat;
         d.x = x;
         d.y = y;
         d.xscale = left ? -2 : 2;

@@ -5,12 +5,9 @@
 namespace scene {
 
 std::span<const std::string_view> unbuilt_kinds() {
-    static constexpr std::string_view kUnbuilt[] = {
-        // The HUD's buttons and panels.
-        // The buildings' panels.
-        "shop_tausta_2",
-    };
-    return kUnbuilt;
+    // Every placed kind is built. A kind placed before its code lands goes here, so that the
+    // scene test knows it is awaited rather than misspelt.
+    return {};
 }
 
 void register_unbuilt_kinds(platform::World& world) {

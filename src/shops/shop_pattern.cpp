@@ -1,6 +1,7 @@
 #include "shops/shop_pattern.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "field/particles.h"
 #include "platform/game.h"
@@ -99,6 +100,18 @@ std::string shop_price_text(double price) {
     return state::shorten_number(price, state::kShopSuffixRows).value_or(state::number_text(price));
 }
 
+void settle_scale(platform::Entity& e, double xplaced, double yplaced, double step) {
+    // Steps of 0.1 and 0.6 are not exact in binary: a scale that lands a hair off its placed
+    // one is at it, or the next frame would grow it again or shrink it past.
+    constexpr double kHair = 1e-9;
+    const auto settle = [&](double& scale, double placed) {
+        if (scale > placed) scale -= step;
+        if (std::abs(scale - placed) < kHair) scale = placed;
+    };
+    settle(e.image_xscale, xplaced);
+    settle(e.image_yscale, yplaced);
+}
+
 // ---- The panel --------------------------------------------------------------------------
 
 void ShopPanel::setup_shop(const ShopDef& d) {
@@ -163,6 +176,7 @@ void ShopPanel::draw(platform::Canvas& c) {
     draw_info(c);
     select_by_tap();
     move_frame();
+    rewrite_last();
 }
 
 void ShopPanel::turn_page() {
@@ -411,8 +425,7 @@ void PurchaseButton::tap(ShopPanel& panel) {
 }
 
 void PurchaseButton::shrink() {
-    if (image_xscale > xscaleorig) image_xscale -= kButtonSettle;
-    if (image_yscale > yscaleorig) image_yscale -= kButtonSettle;
+    settle_scale(*this, xscaleorig, yscaleorig, kButtonSettle);
 }
 
 void PurchaseButton::buy(ShopPanel& panel, int e, double touch_x, double touch_y) {

@@ -99,6 +99,10 @@ std::vector<StatusLine> owned_line(const GameState& g, int shop, const ShopEntry
 // Prices with suffixes up to " oct"; from 10^30 the plain number.
 std::string shop_price_text(double price);
 
+// A button's shrink back to its placed scale after a pulse, by `step` a frame on each axis
+// above it; a scale a rounding error off the placed one becomes the placed one.
+void settle_scale(platform::Entity& e, double xplaced, double yplaced, double step);
+
 // Where the info block's lines stand below the anchor icon.
 namespace info_dy {
 inline constexpr double name = 60, desc_1 = 80, desc_2 = 90, story_1 = 100, story_2 = 110;
@@ -130,8 +134,10 @@ struct ShopPanel : PanelBase {
 
   protected:
     void setup_shop(const ShopDef& def);
-    // The frame's rewrite of entries whose texts or prices follow levels.
+    // The frame's rewrite of entries whose texts or prices follow levels: before the
+    // pattern's steps, and after them.
     virtual void rewrite() {}
+    virtual void rewrite_last() {}
 
   private:
     void turn_page();

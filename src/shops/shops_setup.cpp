@@ -2,6 +2,8 @@
 
 #include "premium_shops/retire_office.h"
 #include "shops/gold_shop.h"
+#include "shops/hats.h"
+#include "shops/legacy_shop.h"
 #include "state/scene_ids.h"
 
 namespace shops {
@@ -15,12 +17,29 @@ void register_shops(platform::World& world) {
     k.add<shop_tausta_1>("shop_tausta_1");
     k.add<shop1_can_buy_arrow>("shop1_can_buy_arrow");
     k.add<shop1_purchase>("shop1_purchase");
+    // The legacy shop's arrows and frame behave as the gold shop's, on their own panel.
+    k.add<shop_arrow_right>("shop_arrow_right2");
+    k.add<shop_arrow_left>("shop_arrow_left2");
+    k.add<shop_kehys>("shop_kehys2");
+    k.add<shop_tausta_2>("shop_tausta_2");
+    k.add<shop2_can_buy_arrow>("shop2_can_buy_arrow");
+    k.add<shop2_purchase>("shop2_purchase");
+    k.add<shop2_equip>("shop2_equip");
 }
 
 std::vector<platform::Placement> shop_scene_placements(int scene) {
     if (scene == scenes::rm_shop1)
         return shop_placements(gold_shop(), "shop1_purchase", "shop_kehys", "shop1_can_buy_arrow");
     if (scene == scenes::rm_retire) return premium_shops::retire_placements();
+    if (scene == scenes::shop(2)) {
+        auto out = shop_placements(legacy_shop(), "shop2_purchase", "shop_kehys2",
+                                   "shop2_can_buy_arrow", "shop_arrow_right2", "shop_arrow_left2");
+        namespace lp = legacy_place;
+        out.push_back({"craft_multibuy_shop2", lp::multibuy_x, lp::multibuy_y, lp::multibuy_scale,
+                       lp::multibuy_scale});
+        out.push_back({"shop2_equip", lp::equip_x, lp::equip_y});
+        return out;
+    }
     return {};
 }
 
