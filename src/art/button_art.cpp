@@ -10,8 +10,9 @@ namespace art {
 namespace {
 
 constexpr int kIcon = 12;  // the tool pictures on the plates
-constexpr int kPlateW = 84, kPlateH = 32;
-constexpr int kSlotX = 2, kSlotY = 9;  // the icon's slot on a plate
+// Low enough for two rows of plates above the bars at the bottom of the screen.
+constexpr int kPlateW = 84, kPlateH = 22;
+constexpr int kSlotX = 2, kSlotY = 4;  // the icon's slot on a plate, in the middle of its height
 
 using IconPainter = void (*)(Pixmap&);
 

@@ -191,8 +191,10 @@ void add_hud_sprites(platform::SpriteSet& set) {
     set.add(def("spr_options", 16, 16, 1, options));
     set.add(def("spr_sell_all", 20, 20, 8, sell_all));
     set.add(def("spr_sell_all_icon", 12, 12, 1, sell_all_icon));
-    set.add(def("spr_button_glow", 56, 32, 8, button_glow));
-    set.add(def("spr_hud_dock", 180, 40, 1, dock));
+    // At three times its width and twice its height a glow frames a button plate.
+    set.add(def("spr_button_glow", 56, 22, 8, button_glow));
+    // At twice its size the dock fills the screen's width from above the buttons to the bottom.
+    set.add(def("spr_hud_dock", 180, 75, 1, dock));
 }
 
 }  // namespace art

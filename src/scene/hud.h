@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera.h"
 #include "platform/entity.h"
 #include "platform/world.h"
 
@@ -96,15 +97,22 @@ inline constexpr double icon_left_x = 16, icon_right_x = 196;
 inline constexpr double icon_row_y[4] = {40, 60, 80, 100};
 inline constexpr double options_x = 336, options_y = 24;
 inline constexpr double sell_all_x = 332, sell_all_y = 84;
-// Centres of the three skill buttons (mining, lumberjack, attack), 168 x 64 each, two to a
-// row: their lines of text need the width.
+// The skill buttons are 168 x 44, two to a row: their lines of text need the width, and two
+// rows of them fit between the crafting-levels panel and the player's and target's bars
+// along the bottom edge.
+inline constexpr double skill_h = 44;
+// Centres of the two rows.
+inline constexpr double skill_row_y[2] = {514, 562};
+// Centres of the three skill buttons (mining, lumberjack, attack).
 inline constexpr double skill_x[3] = {90, 270, 90};
-inline constexpr double skill_y[3] = {600, 600, 528};
+inline constexpr double skill_y[3] = {skill_row_y[1], skill_row_y[1], skill_row_y[0]};
 // Centre of the universal-damage button, the same size, beside the attack button.
-inline constexpr double unipower_x = 270, unipower_y = 528;
+inline constexpr double unipower_x = 270, unipower_y = skill_row_y[0];
 // The glows frame those buttons.
 inline constexpr double glow_xscale = 3, glow_yscale = 2;
-inline constexpr double dock_y = 600;
+// The dock runs from just above the buttons to the bottom edge, under the bars too.
+inline constexpr double dock_top = 490;
+inline constexpr double dock_y = (dock_top + platform::kScreenH) / 2;
 }  // namespace hud_place
 
 // Every currency icon, in the order their counts are written.

@@ -300,7 +300,7 @@ TEST(CraftSkillsPanel, OpenItStaysClearOfTheTutorialPanel) {
         << "panel " << p.y - cam.y << "-" << p.y + p.h - cam.y;
     EXPECT_GE(p.x - cam.x, 0);
     EXPECT_LE(p.x + p.w - cam.x, platform::kScreenW);
-    EXPECT_LE(p.y + p.h - cam.y, scene::hud_place::unipower_y - 32);
+    EXPECT_LE(p.y + p.h - cam.y, scene::hud_place::unipower_y - scene::hud_place::skill_h / 2);
 }
 
 // A touch on the open panel is a touch on the interface: the player stays where it is.

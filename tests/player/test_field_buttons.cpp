@@ -1,11 +1,15 @@
 // The skill buttons, the armor icon and the strength training: what they read, where their
 // lines stand, and what taps and holds buy.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "field/nodes.h"
 #include "field/particles.h"
 #include "platform/game.h"
 #include "player/field_buttons.h"
@@ -13,6 +17,7 @@
 #include "player/ukko.h"
 #include "scene/hud.h"
 #include "scene/prices.h"
+#include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
@@ -350,6 +355,172 @@ TEST(Training, LinesWithTheUniversalDamageGreenWhileTheLegacyShopAddsToIt) {
         EXPECT_GT(value->text.x, label->text.x + 60) << "after the label";
         EXPECT_EQ(value->text.colour, warrior > 0 ? kGreen : platform::c_white);
         EXPECT_NE(text_call(f.h, "11"), nullptr);
+    }
+}
+
+// ---- The bottom of the screen -------------------------------------------------------------
+
+// Where a recorded picture or text covers the screen.
+platform::Box drawn_box(Harness& h, const RecordingCanvas::Call& c) {
+    if (c.kind == RecordingCanvas::Kind::text) {
+        const platform::TextDraw& t = c.text;
+        const platform::TextSize size = h.canvas().measure(t.font, t.text);
+        const double w = size.w * t.xscale, ht = size.h * t.yscale;
+        const double x = t.halign == platform::HAlign::center  ? t.x - w / 2
+                         : t.halign == platform::HAlign::right ? t.x - w
+                                                               : t.x;
+        const double y = t.valign == platform::VAlign::middle   ? t.y - ht / 2
+                         : t.valign == platform::VAlign::bottom ? t.y - ht
+                                                                : t.y;
+        return {x, y, w, ht};
+    }
+    const platform::SpriteDef* d = h.game().sprites().get(c.sprite.sprite);
+    if (!d) return {};
+    const platform::SpriteDraw& s = c.sprite;
+    return {s.x - d->origin_x * s.xscale, s.y - d->origin_y * s.yscale, d->width * s.xscale,
+            d->height * s.yscale};
+}
+
+platform::Box on_screen(Harness& h, const platform::Entity& e) {
+    platform::Box b = e.bbox();
+    b.x -= h.world().camera().x;
+    b.y -= h.world().camera().y;
+    return b;
+}
+
+bool inside(const platform::Box& in, const platform::Box& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w &&
+           in.y + in.h <= out.y + out.h;
+}
+
+std::string box_text(const platform::Box& b) {
+    return fmt::format("({:.0f},{:.0f} {:.0f}x{:.0f})", b.x, b.y, b.w, b.h);
+}
+
+const char* const kBottomButtons[] = {"upg_power_mining", "upg_power_lumber", "upg_power_attack",
+                                      "universal_dmg_upgrade"};
+
+// A mine past the tutorial with an ore picked as the target, so the target's bars show too.
+struct Working : Field {
+    Working() {
+        const ukko* p = h.first<ukko>();
+        const auto& cam = h.world().camera();
+        const ore_1* ore = nullptr;
+        double best = 1e9;
+        h.world().each<ore_1>([&](const ore_1& o) {
+            const double sy = o.y - cam.y, sx = o.x - cam.x;
+            if (!p || sy < 120 || sy > 440 || sx < 20 || sx > 300) return;
+            const double d = std::hypot(o.x - p->x, o.y - p->y);
+            if (d < best) {
+                best = d;
+                ore = &o;
+            }
+        });
+        if (!ore) return;
+        h.tap(ore->x + 16 - cam.x, ore->y + 16 - cam.y);
+        for (int f = 0; f < 300 && !(g().target_selected == 1 && g().hp_cur_enemy > 0); ++f)
+            h.run(1);
+    }
+};
+
+TEST(BottomOfTheScreen, TheBarsTheButtonsAndTheArmorCaptionKeepApart) {
+    Working w;
+    ASSERT_EQ(w.g().target_selected, 1) << "an ore is the target";
+    ASSERT_GT(w.g().hp_cur_enemy, 0);
+    Harness& h = w.h;
+    std::vector<std::pair<std::string, platform::Box>> buttons;
+    for (const char* k : kBottomButtons) {
+        const platform::Entity* e = h.world().first_named(k);
+        ASSERT_NE(e, nullptr) << k;
+        buttons.emplace_back(k, on_screen(h, *e));
+    }
+    // The bars and their texts, as the controller draws them along the bottom edge.
+    const ukko* p = h.first<ukko>();
+    ASSERT_NE(p, nullptr);
+    const std::string bar_texts[] = {
+        w.g().target_name, fmt::format("X{}", state::number_text(w.g().target_amount)),
+        fmt::format("{}/{}", state::number_text(p->hp_cur), state::number_text(p->hp_max)),
+        state::number_text(p->armor)};
+    const char* bar_sprites[] = {
+        "spr_hud_bar_hp",          "spr_hud_bar_target", "spr_hud_bar_frame", "spr_hud_bar_armor",
+        "spr_hud_bar_frame_small", "spr_hud_heart",      "spr_hud_armor"};
+    std::vector<std::pair<std::string, platform::Box>> bars, caption;
+    for (const char* s : bar_sprites)
+        for (const auto& c : drawn(h, s)) bars.emplace_back(s, drawn_box(h, c));
+    const char* caption_lines[] = {"Miner's Shirt", "Lvl 1 (Common)", "Armor 0", "Hit points 0"};
+    for (const auto& c : h.canvas().calls()) {
+        if (c.kind != RecordingCanvas::Kind::text) continue;
+        for (const std::string& t : bar_texts)
+            if (c.text.text == t && c.text.halign == platform::HAlign::center && c.text.x == 180)
+                bars.emplace_back(t, drawn_box(h, c));
+        for (const char* t : caption_lines)
+            if (c.text.text == t) caption.emplace_back(t, drawn_box(h, c));
+    }
+    auto shown = [&bars](const std::string& part) {
+        return std::any_of(bars.begin(), bars.end(),
+                           [&](const auto& b) { return b.first == part; });
+    };
+    for (const char* s : bar_sprites) EXPECT_TRUE(shown(s)) << s;
+    for (const std::string& t : bar_texts)
+        EXPECT_TRUE(shown(t) || (t == bar_texts[1] && w.g().target_amount <= 1)) << t;
+    ASSERT_EQ(caption.size(), 4u);
+    for (const auto& c : drawn(h, "spr_upg_power_armor"))
+        caption.emplace_back("armor icon", drawn_box(h, c));
+
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, box] = buttons[i];
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.y + box.h, platform::kScreenH) << name;
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(box.overlaps(buttons[j].second)) << name << " and " << buttons[j].first;
+        for (const auto& [part, b] : bars)
+            EXPECT_FALSE(box.overlaps(b))
+                << name << " " << box_text(box) << " covers " << part << " " << box_text(b);
+        for (const auto& [line, b] : caption)
+            EXPECT_FALSE(box.overlaps(b))
+                << name << " " << box_text(box) << " meets " << line << " " << box_text(b);
+        // Every line the button writes, the price's coin too, stays on the plate.
+        int lines = 0;
+        for (const auto& c : h.canvas().calls()) {
+            const bool coin = c.kind == RecordingCanvas::Kind::sprite &&
+                              c.sprite.sprite == h.game().sprites().find("spr_coin");
+            if (c.kind != RecordingCanvas::Kind::text && !coin) continue;
+            const platform::Box b = drawn_box(h, c);
+            if (!box.contains(b.x + 2, b.y + 2)) continue;
+            lines += c.kind == RecordingCanvas::Kind::text && c.text.colour != platform::c_black;
+            EXPECT_TRUE(inside(b, box))
+                << name << " " << box_text(box) << " lets " << (coin ? "its coin" : c.text.text)
+                << " out " << box_text(b);
+        }
+        EXPECT_GE(lines, 3) << name;
+    }
+    for (const auto& [line, b] : caption)
+        for (const auto& [part, bar] : bars) EXPECT_FALSE(b.overlaps(bar)) << line << " " << part;
+}
+
+TEST(BottomOfTheScreen, GlowsFrameTheirButtonsAndTheDockHoldsThemAll) {
+    Field f;
+    Harness& h = f.h;
+    const std::pair<const char*, const char*> glows[] = {
+        {"upg_power_mining", "upg_power_mining_possible"},
+        {"upg_power_lumber", "upg_power_lumber_possible"},
+        {"upg_power_attack", "upg_power_attack_possible"},
+        {"universal_dmg_upgrade", "upg_unipower_possible"},
+    };
+    const platform::Entity* dock = h.world().first_named("upg_speed");
+    ASSERT_NE(dock, nullptr);
+    const platform::Box d = on_screen(h, *dock);
+    EXPECT_EQ(d.x, 0);
+    EXPECT_EQ(d.w, platform::kScreenW);
+    EXPECT_EQ(d.y + d.h, platform::kScreenH) << "down to the bottom edge, under the bars";
+    for (const auto& [button, glow] : glows) {
+        const platform::Entity* b = h.world().first_named(button);
+        const platform::Entity* l = h.world().first_named(glow);
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_NE(l, nullptr) << glow;
+        const platform::Box bb = on_screen(h, *b), lb = on_screen(h, *l);
+        EXPECT_EQ(box_text(lb), box_text(bb)) << glow;
+        EXPECT_TRUE(inside(bb, d)) << button << " " << box_text(bb) << " off the dock";
     }
 }
 

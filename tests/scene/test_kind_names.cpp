@@ -6,6 +6,7 @@
 
 #include "platform/game.h"
 #include "player/ukko.h"
+#include "scene/hud.h"
 #include "scene/hud_taps.h"
 #include "scene/unbuilt_kinds.h"
 #include "state/scene_ids.h"
@@ -44,7 +45,14 @@ TEST(KindNames, PlayingEveryPlaySceneAsksForNoUnknownKind) {
         double x, y;
     };
     // The skill buttons, the settings, the trading switch, the middle of the field.
-    const Tap taps[] = {{62, 600}, {180, 600}, {298, 600}, {336, 24}, {332, 84}, {180, 320}};
+    namespace hud = scene::hud_place;
+    const Tap taps[] = {{hud::skill_x[0], hud::skill_y[0]},
+                        {hud::skill_x[1], hud::skill_y[1]},
+                        {hud::skill_x[2], hud::skill_y[2]},
+                        {hud::unipower_x, hud::unipower_y},
+                        {336, 24},
+                        {332, 84},
+                        {180, 320}};
     for (int scene = scenes::rm_main; scene <= scenes::rm_townhall; ++scene) {
         if (!h.world().scene_def(scene)) continue;
         h.go(scene);

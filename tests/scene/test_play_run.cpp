@@ -50,10 +50,12 @@ struct Player {
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
         return file;
     }
+    // The lowest row of the field a tap reaches: below it stand the buttons and their dock.
+    static constexpr double kFieldBottom = place::dock_top - 4;
     // Taps the screen point nearest to a scene point, as a player reaching for it would.
     void tap_towards(double sx, double sy) {
         const auto& cam = h.world().camera();
-        h.tap(std::clamp(sx - cam.x, 24.0, 336.0), std::clamp(sy - cam.y, 140.0, 500.0));
+        h.tap(std::clamp(sx - cam.x, 24.0, 336.0), std::clamp(sy - cam.y, 140.0, kFieldBottom));
     }
     bool in(int scene) { return h.world().scene_index() == scene; }
     GameState& g() { return h.g(); }
