@@ -1,5 +1,5 @@
 // The busiest screens with a panel open: mine 7 at work with the crafting panel up, and the
-// gold shop with a tap on an icon every frame. Each is timed without pixels (the rules and
+// gold shop with a player picking its icons. Each is timed without pixels (the rules and
 // the draw handlers against a null canvas) and painted (the software SDL canvas); a frame
 // without pixels should stay under 0.25 ms.
 #include <benchmark/benchmark.h>
