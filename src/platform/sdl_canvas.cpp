@@ -50,6 +50,9 @@ SDL_FRect placed(double w, double h, double ox, double oy, double x, double y, d
 void copy_ex(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, double w, double h, double ox,
              double oy, double x, double y, double xs, double ys, double angle) {
     if (xs == 0 || ys == 0) return;
+    // A pulse tapped without end can grow past every number; SDL fails on such a rectangle.
+    for (double v : {x, y, xs, ys, angle})
+        if (!std::isfinite(v)) return;
     SDL_FRect dst = placed(w, h, ox, oy, x, y, xs, ys);
     SDL_FPoint centre{float(x) - dst.x, float(y) - dst.y};
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);

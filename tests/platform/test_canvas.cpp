@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "platform/fonts.h"
 #include "platform/sdl_canvas.h"
@@ -84,6 +85,32 @@ TEST_F(CanvasTest, FlashDrawsFlatWhiteInTheSpritesShape) {
     EXPECT_EQ(canvas->pixel(41, 41), 0xFFFFFF);
     EXPECT_EQ(canvas->pixel(46, 46), 0xFFFFFF);
     EXPECT_EQ(canvas->pixel(49, 41), kBack);
+}
+
+// A pulse tapped without end grows past every number: such a draw leaves the picture alone.
+TEST_F(CanvasTest, ANonFiniteScalePlaceOrAngleDrawsNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto set :
+         {+[](SpriteDraw&d, double v) { d.xscale = v; },
+          +[](SpriteDraw&d, double v) { d.yscale = v; }, +[](SpriteDraw&d, double v) { d.x = v; },
+          +[](SpriteDraw&d, double v) { d.angle = v; }}) {
+        for (double v : {inf, -inf, nan}) {
+            SpriteDraw d;
+            d.sprite = id;
+            d.x = d.y = 10;
+            d.xscale = d.yscale = 4;
+            set(d, v);
+            canvas->sprite(d);
+        }
+    }
+    EXPECT_EQ(canvas->pixel(11, 11), kBack);
+    SpriteDraw d;
+    d.sprite = id;
+    d.x = d.y = 10;
+    d.xscale = d.yscale = 4;
+    canvas->sprite(d);
+    EXPECT_EQ(canvas->pixel(11, 11), kRed) << "and the canvas still draws";
 }
 
 TEST_F(CanvasTest, OffsetShiftsSceneDrawing) {
