@@ -50,7 +50,7 @@ SDL_FRect placed(double w, double h, double ox, double oy, double x, double y, d
 void copy_ex(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, double w, double h, double ox,
              double oy, double x, double y, double xs, double ys, double angle) {
     if (xs == 0 || ys == 0) return;
-    // A pulse tapped without end can grow past every number; SDL fails on such a rectangle.
+    // Texts and outlines come here too; SDL fails on a rectangle past every number.
     for (double v : {x, y, xs, ys, angle})
         if (!std::isfinite(v)) return;
     SDL_FRect dst = placed(w, h, ox, oy, x, y, xs, ys);
@@ -377,6 +377,9 @@ void SdlCanvas::placeholder(const SpriteDraw& d) {
 
 void SdlCanvas::sprite(const SpriteDraw& d) {
     if (!renderer_ || d.alpha <= 0) return;
+    // A pulse tapped without end can grow past every number; no picture has such a place.
+    for (double v : {d.x, d.y, d.xscale, d.yscale, d.angle})
+        if (!std::isfinite(v)) return;
     const SpriteDef* def = sprites_.get(d.sprite);
     if (!def || def->width <= 0 || def->height <= 0) {
         placeholder(d);
