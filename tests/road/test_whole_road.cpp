@@ -15,6 +15,7 @@
 #include "premium_shops/retire_office.h"
 #include "scene/hud.h"
 #include "scene/room_changer.h"
+#include "scene/settings_screen.h"
 #include "scene/trading_panel.h"
 #include "shops/legacy_shop.h"
 #include "shops/shop_pattern.h"
@@ -59,6 +60,14 @@ struct WholeRoad : Road {
         for (int i = 0; i < 120 && !in(scenes::rm_main); ++i) h.run(1);
         ASSERT_TRUE(in(scenes::rm_main));
         settle(scenes::rm_main);
+    }
+    void tap_settings(const char* kind) {
+        const platform::Point d = scene::settings_offset(kind);
+        h.tap(scene::settings_place::panel_x + d.x, scene::settings_place::panel_y + d.y);
+    }
+    void await_cloud() {
+        for (int i = 0; i < 30 && (g().cloud_save_id != -1 || g().cloud_sync_id != -1); ++i)
+            h.run(1);
     }
 };
 
@@ -215,26 +224,49 @@ TEST(WholeRoad, OneGameFromTheAgreementThroughEveryBuildingAndBack) {
         r.picture("29-retired");
     }
 
-    // The settings screen, opened and closed by its button.
+    // The settings screen, and the cloud copy: saved, then loaded with its confirming tap.
     {
         namespace hp = scene::hud_place;
         r.h.tap(hp::options_x, hp::options_y);
         ASSERT_EQ(g.options_menu_open, 1);
         r.h.run(10);
         r.picture("32-settings");
-        r.h.tap(hp::options_x, hp::options_y);
+        r.tap_settings("cloud_save");
+        EXPECT_NE(g.cloud_save_id, -1) << "an upload was started";
+        r.await_cloud();
+        EXPECT_EQ(g.cloud_save_id, -1);
+        r.h.run(1);
+        r.picture("33-cloud-saved");
+        const double amber_saved = g.premiummoney;
+        g.premiummoney += 5;  // as if earned since the upload: the load takes it back
+        r.tap_settings("cloud_load");
+        EXPECT_EQ(g.cloud_load_confirm, 1);
+        r.h.run(1);
+        r.picture("34-cloud-confirm");
+        r.tap_settings("cloud_load");
+        EXPECT_NE(g.cloud_sync_id, -1) << "a download was started";
+        r.await_cloud();
+        EXPECT_EQ(g.premiummoney, amber_saved) << "the uploaded game came back";
+        r.h.run(2);
+        r.picture("35-cloud-loaded");
+        if (g.options_menu_open == 1) r.h.tap(hp::options_x, hp::options_y);
         r.h.run(10);
         EXPECT_EQ(g.options_menu_open, 0);
     }
 
     // The back key in the hub saves and ends the game; what it wrote is a whole save.
     r.settle(scenes::rm_main);
-    r.picture("35-hub");
+    r.picture("36-hub");
     r.h.back();
-    r.h.run(2);
+    EXPECT_TRUE(r.h.game().services().device().end_requested());
     const auto text = platform::read_text_file(r.h.data_dir() / "saves.ini");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(testing_support::whole_save_problem(*text), "");
+    platform::IniStore saved;
+    saved.open(r.h.data_dir() / "saves.ini");
+    EXPECT_EQ(saved.read("times", "retired", -1), 1) << "the retirement is kept";
+    EXPECT_EQ(saved.read("hat", "equipped", -1), 36);
+    EXPECT_EQ(saved.read("global", "money", -1), g.money) << "written by the back key";
 }
 
 }  // namespace
