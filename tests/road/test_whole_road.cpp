@@ -1,15 +1,17 @@
 // One game played end to end as a player plays it, through the real controls at their places
 // on the screen: the agreement and the whole tutorial, trading, the pet screen, the daily
-// mine, the four shops, the town hall, retiring, the settings and the back
-// key. A picture of each stop goes to /tmp/morvask-road-*.png.
+// mine, the four shops, the town hall, the other universe, retiring, the cloud copy, the
+// settings and the back key. A picture of each stop goes to /tmp/morvask-road-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "platform/ini_store.h"
 #include "player/pet_screen.h"
+#include "player/ukko.h"
 #include "premium_shops/amber_shop.h"
 #include "premium_shops/gem_shop.h"
 #include "premium_shops/retire_office.h"
@@ -60,6 +62,32 @@ struct WholeRoad : Road {
         for (int i = 0; i < 120 && !in(scenes::rm_main); ++i) h.run(1);
         ASSERT_TRUE(in(scenes::rm_main));
         settle(scenes::rm_main);
+    }
+    // Onto the portal in the hub, turning aside as walk_onto does; true once the other
+    // universe has been entered or left.
+    bool through_the_portal() {
+        settle(scenes::rm_main);
+        const double before = g().universe;
+        const platform::Entity* portal = h.world().first_named("entrance_portal");
+        if (!portal) return false;
+        const platform::Box b = portal->bbox();
+        const double gx = b.x + b.w / 2, gy = b.y + b.h / 2;
+        const double turns[] = {0, 0.6, -0.6, 1.2, -1.2, 1.8, -1.8};
+        int stuck = 0;
+        for (int tries = 0; tries < 200 && g().universe == before; ++tries) {
+            const ukko* p = h.first<ukko>();
+            if (!p) return false;
+            const double px = p->x, py = p->y;
+            const double a = std::atan2(gy - py, gx - px) + turns[stuck % 7];
+            const double reach = stuck ? 140 : std::min(140.0, std::hypot(gx - px, gy - py));
+            // The portal stands in the top wall, as the mines' entrances do.
+            tap_towards(px + reach * std::cos(a), py + reach * std::sin(a));
+            for (int i = 0; i < 30 && g().universe == before; ++i) h.run(1);
+            const ukko* q = h.first<ukko>();
+            stuck = q && std::hypot(q->x - px, q->y - py) < 8 ? stuck + 1 : 0;
+        }
+        settle(scenes::rm_main);
+        return g().universe != before;
     }
     void tap_settings(const char* kind) {
         const platform::Point d = scene::settings_offset(kind);
@@ -117,12 +145,13 @@ TEST(WholeRoad, OneGameFromTheAgreementThroughEveryBuildingAndBack) {
     ASSERT_TRUE(r.in(scenes::rm_main)) << "the back key leads home";
 
     // What weeks of play would have earned by now, as a long-playing player's save holds it:
-    // gold, prestige, amber and gems.
+    // gold, prestige, amber and gems, and the portal's guardian beaten in this run.
     g.money = 3e6;
     g.legacy = 6e7;
     g.legacy2 = 3;
     g.premiummoney = 200;
     g.enchants = 20;
+    g.au_guardian_killed = 1;
 
     // The gold shop: the first key, selected on entering.
     ASSERT_TRUE(r.walk_in("entrance_shop", scenes::rm_shop1));
@@ -208,9 +237,17 @@ TEST(WholeRoad, OneGameFromTheAgreementThroughEveryBuildingAndBack) {
     }
     r.leave();
 
+    // The other universe and back, through the portal its guardian no longer bars.
+    ASSERT_TRUE(r.through_the_portal());
+    EXPECT_EQ(g.universe, 1);
+    r.picture("28-other-universe");
+    ASSERT_TRUE(r.through_the_portal());
+    EXPECT_EQ(g.universe, 0);
+    r.picture("29-home-universe");
+
     // Retiring: the payout in prestige, and back in the hub with a new run.
     ASSERT_TRUE(r.walk_in("entrance_retire", scenes::rm_retire));
-    r.picture("28-retire");
+    r.picture("30-retire");
     {
         const double payout = r.h.first<shop_tausta_retire>()->retiremoneytocome;
         const double prestige = g.legacy;
@@ -221,7 +258,7 @@ TEST(WholeRoad, OneGameFromTheAgreementThroughEveryBuildingAndBack) {
         for (int i = 0; i < 120 && !r.in(scenes::rm_main); ++i) r.h.run(1);
         ASSERT_TRUE(r.in(scenes::rm_main));
         r.settle(scenes::rm_main);
-        r.picture("29-retired");
+        r.picture("31-retired");
     }
 
     // The settings screen, and the cloud copy: saved, then loaded with its confirming tap.
