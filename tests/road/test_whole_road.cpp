@@ -43,6 +43,11 @@ struct WholeRoad : Road {
         h.tap(std::clamp(x - cam.x, 24.0, 336.0), std::clamp(y - cam.y, 140.0, 500.0));
     }
     void tap_on(const platform::Entity& e) { h.tap(e.x, e.y); }
+    // Settled in a scene with the curtain wholly open, for a picture of all of it.
+    void arrive(int scene) {
+        settle(scene);
+        for (int i = 0; i < 60 && h.first<room_changer>()->yy2 > 0; ++i) h.run(1);
+    }
     bool walk_in(const char* door, int scene) {
         settle(scenes::rm_main);
         const platform::Entity* d = h.world().first_named(door);
@@ -50,7 +55,7 @@ struct WholeRoad : Road {
         if (!d) return false;
         const bool in = testing_support::walk_onto(h, *d, scene,
                                                    [this](double x, double y) { tap_field(x, y); });
-        if (in) settle(scene);
+        if (in) arrive(scene);
         return in;
     }
     // Out of a building through its door, on the screen.
@@ -61,7 +66,7 @@ struct WholeRoad : Road {
         h.tap(b.x + b.w / 2, b.y + b.h / 2);
         for (int i = 0; i < 120 && !in(scenes::rm_main); ++i) h.run(1);
         ASSERT_TRUE(in(scenes::rm_main));
-        settle(scenes::rm_main);
+        arrive(scenes::rm_main);
     }
     // Onto the portal in the hub, turning aside as walk_onto does; true once the other
     // universe has been entered or left.
@@ -86,7 +91,7 @@ struct WholeRoad : Road {
             const ukko* q = h.first<ukko>();
             stuck = q && std::hypot(q->x - px, q->y - py) < 8 ? stuck + 1 : 0;
         }
-        settle(scenes::rm_main);
+        arrive(scenes::rm_main);
         return g().universe != before;
     }
     void tap_settings(const char* kind) {
@@ -257,7 +262,7 @@ TEST(WholeRoad, OneGameFromTheAgreementThroughEveryBuildingAndBack) {
         EXPECT_EQ(g.legacy, prestige + payout);
         for (int i = 0; i < 120 && !r.in(scenes::rm_main); ++i) r.h.run(1);
         ASSERT_TRUE(r.in(scenes::rm_main));
-        r.settle(scenes::rm_main);
+        r.arrive(scenes::rm_main);
         r.picture("31-retired");
     }
 
@@ -292,7 +297,7 @@ TEST(WholeRoad, OneGameFromTheAgreementThroughEveryBuildingAndBack) {
     }
 
     // The back key in the hub saves and ends the game; what it wrote is a whole save.
-    r.settle(scenes::rm_main);
+    r.arrive(scenes::rm_main);
     r.picture("36-hub");
     r.h.back();
     EXPECT_TRUE(r.h.game().services().device().end_requested());
