@@ -88,6 +88,14 @@ struct WholeRoad : Road {
             // The portal stands in the top wall, as the mines' entrances do.
             tap_towards(px + reach * std::cos(a), py + reach * std::sin(a));
             for (int i = 0; i < 30 && g().universe == before; ++i) h.run(1);
+            if (!in(scenes::rm_main)) {
+                // Into a mine on the way: out again by the back key, and round it next time.
+                while (h.first<room_changer>()->targetroom != 0) h.run(1);
+                h.back();
+                for (int i = 0; i < 40 && !in(scenes::rm_main); ++i) h.run(1);
+                stuck += 1;
+                continue;
+            }
             const ukko* q = h.first<ukko>();
             stuck = q && std::hypot(q->x - px, q->y - py) < 8 ? stuck + 1 : 0;
         }
