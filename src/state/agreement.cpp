@@ -69,6 +69,11 @@ void eula_tausta::create() {
     image_xscale = image_yscale = 0.5;
 }
 
+void eula_tausta::async(const platform::AsyncEvent& ev) {
+    if (ev.type == platform::AsyncEvent::Type::games_login && ev.status == 0)
+        g().PlayerConnected = 1;
+}
+
 void eula_tausta::draw(platform::Canvas& c) {
     draw_self(c);
     auto grow = [](double& scale, double orig) {

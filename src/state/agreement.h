@@ -9,12 +9,14 @@ void register_agreement(platform::World& world);
 
 }  // namespace state
 
-// The board with the title and the consent text; pops in, then its text grows.
+// The board with the title and the consent text; pops in, then its text grows. Start-up's
+// login is answered while it shows, where no play scene is there to hear it.
 struct eula_tausta : platform::Entity {
     double xscaleorig = 1, yscaleorig = 1;
     double textscale = 0;
     void create() override;
     void draw(platform::Canvas& c) override;
+    void async(const platform::AsyncEvent& ev) override;
 };
 
 // Link buttons: hidden for the scene's first nine frames, then open their page on a tap.

@@ -102,4 +102,16 @@ TEST_F(Agreement, AgreeFromATouchStartedElsewhereGoesStraightToTheHubWithoutSavi
     EXPECT_FALSE(std::filesystem::exists(h.data_dir() / "saves.ini"));
 }
 
+// Start-up logs in while the agreement shows; its answer must still count the player in,
+// or SAVE TO CLOUD would stay deaf the whole first session.
+TEST_F(Agreement, TheLoginAnsweredWhileItShowsCountsThePlayerIn) {
+    h.run(15);
+    ASSERT_EQ(h.world().scene_index(), scenes::rm_EULA);
+    ASSERT_TRUE(h.game().services().games().logged_in());
+    h.tap(kAgreeX, kAgreeY);
+    h.run(2);
+    ASSERT_EQ(h.world().scene_index(), scenes::rm_main);
+    EXPECT_EQ(h.g().PlayerConnected, 1);
+}
+
 }  // namespace

@@ -129,10 +129,10 @@ TEST(Startup, GamesServiceLoginHasThreeBranches) {
         bool available, logged_in;
         const char* message;
         int logins;
-        double connected;
+        double connected;  // once a login's answer has come
     };
     for (Case c : {Case{false, false, "Cannot Connect To Google Play", 0, 0},
-                   Case{true, false, "Logging Player In", 1, 0},
+                   Case{true, false, "Logging Player In", 1, 1},
                    Case{true, true, "Player Logged In!", 0, 1}}) {
         Launch l;
         auto& games = l.h.game().services().games();
