@@ -12,8 +12,9 @@ constexpr double kCell = 32;
 // The mine, one letter per cell: o ore, y tree, e enemy, S stairs, P the player's start,
 // t torch, # an unseen wall (the daily mine never shows its walls). Rows of nodes have empty
 // rows between them, so every node keeps open sides and none is ever boxed in by others.
-// It lies at the bottom of the scene, so the view starts full and settles on the stairs' end.
-constexpr int kTop = 32;  // the scene row of the map's first row
+// It lies near the bottom of the scene, so the view starts full and settles on the stairs'
+// end; the empty rows under it keep the player's start clear of the HUD's bottom dock.
+constexpr int kTop = 28;  // the scene row of the map's first row
 constexpr std::string_view kMine[] = {
     "############",  //
     "t....S....t#",  //
