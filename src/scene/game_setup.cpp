@@ -25,8 +25,8 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "state/startup.h"
-#include "townhall/townhall.h"
 #include "townhall/ach_tausta.h"
+#include "townhall/townhall.h"
 
 namespace game {
 
