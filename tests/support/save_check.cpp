@@ -1,10 +1,9 @@
 #include "support/save_check.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "state/save_check.h"
 #include "state/saved_fields.h"
 
 namespace testing_support {
@@ -15,12 +14,6 @@ std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.remove_suffix(1);
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     return s;
-}
-
-bool finite_number(std::string_view s) {
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(v);
 }
 
 // The table's keys as the file holds them: sections in the order they first appear, each
@@ -45,6 +38,9 @@ const std::vector<std::pair<std::string, std::string>>& file_order() {
 }  // namespace
 
 std::string whole_save_problem(std::string_view text) {
+    // Every key a finite number, by the game's own rule for a text that reads as its save;
+    // what is left to check here is the order the file holds them in.
+    if (std::string problem = state::whole_save_problem(text); !problem.empty()) return problem;
     const auto& table = file_order();
     size_t next = 0;
     std::string_view section;
@@ -72,7 +68,6 @@ std::string whole_save_problem(std::string_view text) {
             return where + "found [" + std::string(section) + "] " +
                    std::string(line.substr(0, eq)) + ", expected [" + want_section + "] " +
                    want_key;
-        if (!finite_number(line.substr(eq + 1))) return where + "not a finite number";
         ++next;
     }
     if (next != table.size())
