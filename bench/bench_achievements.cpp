@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "platform/game.h"
 #include "scene/achievements.h"
-#include "scene/game_setup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

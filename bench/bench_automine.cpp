@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "field/nodes.h"
 #include "platform/game.h"
 #include "player/ukko.h"
-#include "scene/game_setup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

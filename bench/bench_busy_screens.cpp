@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_setup.h"
 #include "craft/craft_setup.h"
-#include "field/daily_reward.h"
 #include "field/nodes.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
-#include "scene/game_setup.h"
+#include "scene/daily_reward.h"
 #include "scene/hud.h"
 #include "scene/tutorial.h"
 #include "shops/gold_shop.h"

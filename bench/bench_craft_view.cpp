@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "platform/game.h"
-#include "scene/game_setup.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 
 namespace {

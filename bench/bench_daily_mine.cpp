@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "scene/game_setup.h"
+#include "app/game_setup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

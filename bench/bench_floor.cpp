@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "field/floor.h"
 #include "field/path_obstacles.h"
-#include "scene/game_setup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "platform/game.h"
-#include "scene/game_setup.h"
 #include "shops/gold_shop.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"

@@ -17,11 +17,11 @@
 #include <tuple>
 #include <vector>
 
+#include "app/game_setup.h"
 #include "field/nodes.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
-#include "scene/game_setup.h"
 #include "scene/hud.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
 #include "player/pet_follower.h"
 #include "player/ukko.h"
-#include "scene/game_setup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

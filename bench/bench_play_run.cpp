@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "field/nodes.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
-#include "scene/game_setup.h"
 #include "scene/hud.h"
-#include "scene/room_changer.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

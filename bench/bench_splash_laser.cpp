@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
+#include "app/game_setup.h"
 #include "field/nodes.h"
 #include "platform/game.h"
 #include "player/ukko.h"
-#include "scene/game_setup.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
+#include "app/game_setup.h"
 #include "platform/canvas.h"
 #include "platform/game.h"
-#include "scene/game_setup.h"
 #include "state/save_keeper.h"
 #include "support/save_check.h"
 

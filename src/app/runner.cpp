@@ -7,10 +7,10 @@
 #include <random>
 #include <string_view>
 
+#include "app/game_setup.h"
 #include "platform/clock.h"
 #include "platform/script.h"
 #include "platform/sdl_canvas.h"
-#include "scene/game_setup.h"
 
 namespace app {
 

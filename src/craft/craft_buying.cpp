@@ -5,10 +5,10 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/buying.h"
-#include "scene/outlined.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
+#include "ui/buying.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "craft/craft_buying.h"
 #include "craft/craft_setup.h"
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "scene/tutorial.h"
 #include "state/entries.h"
 #include "state/game_state.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "scene/hud.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 // The crafting panel: the CRAFT button that opens it, the board with its title, the six
 // tabs and the frame over the selected one, the two title bars, the glows over the buy

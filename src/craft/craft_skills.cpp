@@ -6,9 +6,9 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "ui/outlined.h"
 
 namespace craft {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <limits>
 
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 struct GameState;
 

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "scene/tutorial.h"
 #include "state/display_strings.h"
 #include "state/entries.h"
@@ -17,6 +16,7 @@
 #include "state/item_ids.h"
 #include "state/name_tables.h"
 #include "state/saved_indices.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "craft/craft_panel.h"
 #include "platform/game.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 
 namespace {
 

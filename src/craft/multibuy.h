@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 struct GameState;
 

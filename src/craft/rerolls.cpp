@@ -9,12 +9,12 @@
 #include "craft/amulet_tome_effects.h"
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "scene/travel.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/save_file.h"
 #include "state/saved_indices.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "field/nodes.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/room_changer.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"

@@ -1,11 +1,11 @@
 #include "field/field_setup.h"
 
 #include "field/daily_mine.h"
-#include "field/daily_reward.h"
 #include "field/node_sheet.h"
-#include "field/overlays.h"
 #include "field/particles.h"
 #include "field/pickups.h"
+#include "player/overlays.h"
+#include "scene/daily_reward.h"
 
 namespace field {
 

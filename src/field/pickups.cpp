@@ -5,8 +5,8 @@
 
 #include "field/cell_index.h"
 #include "field/particles.h"
+#include "field/popups.h"
 #include "platform/game.h"
-#include "player/popups.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

@@ -4,7 +4,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "scene/hud.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 struct GameState;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "field/popups.h"
 #include "platform/game.h"
-#include "player/popups.h"
 #include "scene/hooks.h"
-#include "scene/prices.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "player/boost_buttons.h"
 #include "player/skill_buttons.h"
 #include "scene/hud.h"
-#include "scene/outlined.h"
 #include "state/display_strings.h"
+#include "ui/outlined.h"
 
 namespace player {
 

@@ -4,8 +4,8 @@
 #include "player/pet_catalogue.h"
 #include "player/pet_effects.h"
 #include "player/pet_screen.h"
-#include "scene/outlined.h"
 #include "state/game_state.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "player/pet_catalogue.h"
-#include "scene/prices.h"
 #include "state/entries.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/saved_indices.h"
 
 namespace player {

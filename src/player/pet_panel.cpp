@@ -6,9 +6,9 @@
 #include "platform/game.h"
 #include "player/pet_levels.h"
 #include "player/pet_screen.h"
-#include "scene/outlined.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/world.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 // The pet screen: the HUD pet button, the panel that slides in from the right with the
 // active pet's level, the card that tells about the pet, and the two arrows that turn to the

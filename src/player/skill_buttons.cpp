@@ -2,10 +2,10 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/buying.h"
-#include "scene/prices.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "state/prices.h"
+#include "ui/buying.h"
 
 namespace {
 

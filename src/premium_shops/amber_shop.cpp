@@ -1,9 +1,9 @@
 #include "premium_shops/amber_shop.h"
 
-#include "scene/prices.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 
 namespace premium_shops {

@@ -1,8 +1,8 @@
 #include "premium_shops/gem_shop.h"
 
-#include "scene/prices.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 
 namespace premium_shops {

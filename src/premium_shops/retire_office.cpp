@@ -4,16 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/outlined.h"
-#include "scene/prices.h"
-#include "scene/room_changer.h"
 #include "shops/shop_pattern.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 #include "state/startup.h"
+#include "ui/outlined.h"
 
 using platform::HAlign;
 using scene::outlined;

@@ -5,7 +5,7 @@
 #include "platform/entity.h"
 #include "platform/scene.h"
 #include "platform/world.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 struct GameState;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "field/popups.h"
 #include "platform/game.h"
-#include "player/popups.h"
 #include "player/ukko.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "craft/craft_skills.h"
+#include "field/popups.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
-#include "player/popups.h"
 #include "scene/hooks.h"
-#include "scene/hud_input.h"
-#include "scene/prices.h"
-#include "scene/room_changer.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/save_check.h"
 #include "state/save_file.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"
 #include "state/startup.h"
+#include "ui/hud_input.h"
 
 namespace scene {
 

@@ -4,9 +4,9 @@
 
 #include "platform/game.h"
 #include "platform/world.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
 

@@ -7,10 +7,10 @@
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "scene/hud.h"
-#include "scene/outlined.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "ui/outlined.h"
 
 namespace scene {
 

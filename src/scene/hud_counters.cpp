@@ -8,11 +8,11 @@
 #include "platform/game.h"
 #include "platform/world.h"
 #include "scene/hud.h"
-#include "scene/hud_input.h"
-#include "scene/outlined.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "ui/hud_input.h"
+#include "ui/outlined.h"
 
 namespace scene {
 

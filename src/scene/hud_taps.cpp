@@ -3,10 +3,10 @@
 #include <array>
 
 #include "platform/game.h"
-#include "scene/buying.h"
-#include "scene/hud_input.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
+#include "ui/buying.h"
+#include "ui/hud_input.h"
 
 namespace scene {
 

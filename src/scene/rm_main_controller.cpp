@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "field/path_obstacles.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "scene/achievements.h"
@@ -12,13 +13,12 @@
 #include "scene/hud_bars.h"
 #include "scene/hud_counters.h"
 #include "scene/hud_taps.h"
-#include "scene/prices.h"
-#include "scene/room_changer.h"
 #include "scene/trading.h"
 #include "scene/travel.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/moneyscreen.h"
+#include "state/prices.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "scene/rm_main_controller.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/build_settings.h"
 #include "platform/geometry.h"
 #include "platform/scene.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 struct GameState;
 namespace platform {

@@ -5,11 +5,11 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/buying.h"
-#include "scene/hud_input.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
+#include "ui/buying.h"
+#include "ui/hud_input.h"
 
 namespace scene {
 

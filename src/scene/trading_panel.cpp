@@ -1,10 +1,10 @@
 #include "scene/trading_panel.h"
 
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "scene/tutorial.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "ui/outlined.h"
 
 namespace {
 

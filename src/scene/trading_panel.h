@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "scene/hud.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 // The trading screen: the HUD button "TRADE" that opens it, the board "TRADING SKILLS"
 // sliding in from the right, the three sell-level buttons with their texts and glows and

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "field/exits.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/services.h"
 #include "platform/world.h"
 #include "player/ukko.h"
 #include "scene/hooks.h"
-#include "scene/room_changer.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/save_keeper.h"

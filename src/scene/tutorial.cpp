@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "field/particles.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/hud_input.h"
-#include "scene/outlined.h"
 #include "scene/rm_main_controller.h"
-#include "scene/room_changer.h"
 #include "state/entries.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "ui/hud_input.h"
+#include "ui/outlined.h"
 
 namespace {
 

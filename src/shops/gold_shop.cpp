@@ -1,7 +1,7 @@
 #include "shops/gold_shop.h"
 
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 
 namespace shops {

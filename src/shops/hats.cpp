@@ -3,12 +3,12 @@
 #include "field/particles.h"
 #include "platform/game.h"
 #include "player/ukko.h"
-#include "scene/outlined.h"
-#include "scene/prices.h"
 #include "shops/legacy_shop.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/game.h"
-#include "scene/prices.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/scene.h"
-#include "scene/buying.h"
-#include "scene/panel.h"
+#include "ui/buying.h"
+#include "ui/panel.h"
 
 struct GameState;
 

@@ -4,7 +4,7 @@
 
 #include "craft/multibuy.h"
 #include "platform/game.h"
-#include "state/credits.h"
+#include "scene/credits.h"
 #include "state/game_state.h"
 #include "state/moneyscreen.h"
 #include "state/name_tables.h"

@@ -1,9 +1,9 @@
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "townhall/townhall.h"
+#include "ui/outlined.h"
 
 namespace {
 

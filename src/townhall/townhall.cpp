@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "platform/game.h"
-#include "scene/outlined.h"
 #include "state/entries.h"
 #include "state/game_state.h"
 #include "townhall/th_catalogue.h"
 #include "townhall/th_pages.h"
+#include "ui/outlined.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/entity.h"
 #include "platform/scene.h"
 #include "platform/world.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 // The town hall's collection book. The panel holds the book's state (tab, page, selection,
 // pop-in clock) and runs its rules in its draw; everything else only shows what it decides.

@@ -13,11 +13,11 @@
 #include "craft/multibuy.h"
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/panel.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
+#include "ui/panel.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "craft/craft_setup.h"
 #include "field/nodes.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
-#include "scene/room_changer.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"

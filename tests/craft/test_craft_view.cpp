@@ -16,10 +16,10 @@
 #include "player/markers.h"
 #include "player/ukko.h"
 #include "scene/hud.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/name_tables.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "field/daily_reward.h"
 #include "field/particles.h"
+#include "field/popups.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
-#include "player/popups.h"
+#include "scene/daily_reward.h"
 #include "scene/hud.h"
 #include "scene/tutorial.h"
 #include "state/game_state.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "field/building_layouts.h"
+#include "app/building_layouts.h"
 #include "field/daily_layout.h"
 #include "field/exits.h"
 #include "field/hub_layout.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "field/overlays.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
+#include "player/overlays.h"
 #include "player/pet_follower.h"
 #include "player/ukko.h"
-#include "scene/universe.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
+#include "state/universe.h"
 #include "support/harness.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "field/popups.h"
 #include "platform/game.h"
 #include "player/boost_buttons.h"
 #include "player/field_buttons.h"
-#include "player/popups.h"
 #include "player/ukko.h"
 #include "state/game_state.h"
 #include "state/save_keeper.h"

@@ -9,11 +9,11 @@
 
 #include "field/exits.h"
 #include "field/nodes.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/field_aids.h"
 #include "player/ukko.h"
-#include "scene/room_changer.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"

@@ -16,10 +16,10 @@
 #include "player/skill_buttons.h"
 #include "player/ukko.h"
 #include "scene/hud.h"
-#include "scene/prices.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 

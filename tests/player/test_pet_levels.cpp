@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "player/pet_levels.h"
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/play_scenes.h"
 #include "field/particles.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
@@ -17,7 +18,6 @@
 #include "player/pet_levels.h"
 #include "player/pet_screen.h"
 #include "player/ukko.h"
-#include "scene/play_scenes.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "field/popups.h"
 #include "platform/game.h"
-#include "player/popups.h"
 #include "support/harness.h"
 
 namespace {

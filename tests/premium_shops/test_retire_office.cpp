@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "field/particles.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
 #include "premium_shops/retire_office.h"
-#include "scene/prices.h"
-#include "scene/room_changer.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/saved_fields.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"

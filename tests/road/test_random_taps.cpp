@@ -17,7 +17,7 @@
 
 #include "field/exits.h"
 #include "field/nodes.h"
-#include "scene/room_changer.h"
+#include "field/room_changer.h"
 #include "state/game_state.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "field/room_changer.h"
 #include "platform/ini_store.h"
 #include "player/pet_screen.h"
 #include "player/ukko.h"
@@ -16,7 +17,6 @@
 #include "premium_shops/gem_shop.h"
 #include "premium_shops/retire_office.h"
 #include "scene/hud.h"
-#include "scene/room_changer.h"
 #include "scene/settings_screen.h"
 #include "scene/trading_panel.h"
 #include "shops/legacy_shop.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "player/popups.h"
+#include "field/popups.h"
 #include "player/ukko.h"
-#include "scene/universe.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
+#include "state/universe.h"
 #include "support/harness.h"
 #include "townhall/ach_tausta.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/game.h"
-#include "scene/buying.h"
-#include "scene/prices.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/prices.h"
+#include "ui/buying.h"
 
 namespace {
 

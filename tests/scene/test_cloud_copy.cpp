@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "field/popups.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
-#include "player/popups.h"
 #include "scene/hud.h"
-#include "scene/prices.h"
-#include "scene/room_changer.h"
 #include "scene/settings_screen.h"
 #include "scene/travel.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/save_file.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"

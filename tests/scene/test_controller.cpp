@@ -5,10 +5,10 @@
 #include <string>
 
 #include "field/path_obstacles.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
 #include "scene/rm_main_controller.h"
-#include "scene/room_changer.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "field/daily_reward.h"
 #include "platform/game.h"
 #include "player/field_buttons.h"
+#include "scene/daily_reward.h"
 #include "scene/hud.h"
 #include "scene/hud_counters.h"
 #include "scene_test_util.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_setup.h"
 #include "platform/game.h"
-#include "scene/game_setup.h"
 #include "state/save_file.h"
 #include "support/harness.h"
 

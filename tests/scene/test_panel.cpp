@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/game.h"
-#include "scene/panel.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "ui/panel.h"
 
 namespace {
 

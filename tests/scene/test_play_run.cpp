@@ -9,16 +9,16 @@
 #include <sstream>
 #include <string>
 
-#include "field/daily_reward.h"
 #include "field/exits.h"
 #include "field/nodes.h"
+#include "field/room_changer.h"
 #include "platform/build_settings.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
+#include "scene/daily_reward.h"
 #include "scene/hud.h"
-#include "scene/room_changer.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "scene/prices.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 
 namespace {
 

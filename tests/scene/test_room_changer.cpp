@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "field/exits.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
 #include "scene/rm_main_controller.h"
-#include "scene/room_changer.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "player/ukko.h"
 #include "scene/hud.h"
-#include "scene/room_changer.h"
 #include "scene/settings_screen.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"

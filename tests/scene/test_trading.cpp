@@ -5,10 +5,10 @@
 
 #include "platform/game.h"
 #include "scene/hud.h"
-#include "scene/prices.h"
 #include "scene/trading.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "player/field_buttons.h"
 #include "player/ukko.h"
 #include "scene/hud_bars.h"
-#include "scene/prices.h"
 #include "scene/rm_main_controller.h"
 #include "scene/trading_panel.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/prices.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 

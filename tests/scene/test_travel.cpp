@@ -5,9 +5,9 @@
 #include <string>
 
 #include "field/exits.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "player/ukko.h"
-#include "scene/room_changer.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"

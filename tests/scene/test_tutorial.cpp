@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "field/particles.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "player/field_buttons.h"
 #include "scene/hud.h"
-#include "scene/room_changer.h"
 #include "scene/tutorial.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"

@@ -1,9 +1,9 @@
 // The universe swap: each universe keeps its own run; everything else is shared.
 #include <gtest/gtest.h>
 
-#include "scene/universe.h"
 #include "state/game_state.h"
 #include "state/saved_fields.h"
+#include "state/universe.h"
 #include "support/harness.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "field/particles.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
-#include "scene/room_changer.h"
 #include "shops/gold_shop.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"

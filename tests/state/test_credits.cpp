@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_setup.h"
 #include "platform/game.h"
-#include "scene/game_setup.h"
-#include "state/credits.h"
+#include "scene/credits.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_setup.h"
 #include "platform/game.h"
-#include "scene/game_setup.h"
-#include "state/credits.h"
+#include "scene/credits.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "state/startup.h"

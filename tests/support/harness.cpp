@@ -3,8 +3,8 @@
 #include <atomic>
 #include <random>
 
+#include "app/game_setup.h"
 #include "field/path_obstacles.h"
-#include "scene/game_setup.h"
 #include "state/game_state.h"
 
 namespace testing_support {

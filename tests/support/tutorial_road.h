@@ -13,16 +13,16 @@
 #include <string_view>
 
 #include "craft/craft_setup.h"
-#include "field/daily_reward.h"
 #include "field/nodes.h"
 #include "field/particles.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/field_aids.h"
 #include "player/field_buttons.h"
 #include "player/ukko.h"
+#include "scene/daily_reward.h"
 #include "scene/hud.h"
-#include "scene/room_changer.h"
 #include "scene/tutorial.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "field/room_changer.h"
 #include "player/ukko.h"
-#include "scene/room_changer.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 

@@ -1,4 +1,4 @@
-#include "scene/outlined.h"
+#include "ui/outlined.h"
 
 namespace scene {
 

@@ -1,6 +1,6 @@
-#include "field/layouts.h"
+#include "app/layouts.h"
 
-#include "field/building_layouts.h"
+#include "app/building_layouts.h"
 #include "field/daily_layout.h"
 #include "field/hub_layout.h"
 #include "field/pickups.h"

@@ -1,4 +1,4 @@
-#include "scene/universe.h"
+#include "state/universe.h"
 
 #include "state/game_state.h"
 #include "state/saved_fields.h"

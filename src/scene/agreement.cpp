@@ -1,4 +1,4 @@
-#include "state/agreement.h"
+#include "scene/agreement.h"
 
 #include <array>
 #include <string>

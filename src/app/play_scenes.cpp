@@ -1,21 +1,21 @@
-#include "scene/play_scenes.h"
+#include "app/play_scenes.h"
 
 #include <string>
 #include <vector>
 
+#include "app/layouts.h"
 #include "art/palette.h"
-#include "field/daily_reward.h"
 #include "field/geometry.h"
-#include "field/layouts.h"
-#include "field/overlays.h"
+#include "field/room_changer.h"
 #include "player/automine_menu.h"
 #include "player/field_buttons.h"
+#include "player/overlays.h"
 #include "player/pet_screen.h"
+#include "scene/daily_reward.h"
 #include "scene/debug_button.h"
 #include "scene/hud.h"
 #include "scene/offline_income.h"
 #include "scene/rm_main_controller.h"
-#include "scene/room_changer.h"
 #include "scene/settings_screen.h"
 #include "scene/trading_panel.h"
 #include "scene/tutorial.h"

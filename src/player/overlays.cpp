@@ -1,4 +1,4 @@
-#include "field/overlays.h"
+#include "player/overlays.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "scene/buying.h"
+#include "ui/buying.h"
 
-#include "scene/hud_input.h"
 #include "state/game_state.h"
+#include "ui/hud_input.h"
 
 namespace scene {
 

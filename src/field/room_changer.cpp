@@ -1,13 +1,13 @@
-#include "scene/room_changer.h"
+#include "field/room_changer.h"
 
 #include <algorithm>
 
+#include "app/play_scenes.h"
 #include "platform/game.h"
 #include "scene/hooks.h"
-#include "scene/play_scenes.h"
-#include "scene/universe.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "state/universe.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "field/daily_reward.h"
+#include "scene/daily_reward.h"
 
 #include <algorithm>
 
 #include "field/particles.h"
+#include "field/popups.h"
 #include "platform/game.h"
-#include "player/popups.h"
 #include "scene/hooks.h"
-#include "scene/hud_input.h"
-#include "scene/outlined.h"
 #include "scene/travel.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "ui/hud_input.h"
+#include "ui/outlined.h"
 
 namespace {
 

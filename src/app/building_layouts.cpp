@@ -1,4 +1,4 @@
-#include "field/building_layouts.h"
+#include "app/building_layouts.h"
 
 #include "premium_shops/amber_gem_setup.h"
 #include "shops/shops_setup.h"

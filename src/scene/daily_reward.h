@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene.h"
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 struct GameState;
 namespace platform {

@@ -1,4 +1,4 @@
-#include "scene/panel.h"
+#include "ui/panel.h"
 
 #include "platform/world.h"
 

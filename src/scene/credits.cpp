@@ -1,4 +1,4 @@
-#include "state/credits.h"
+#include "scene/credits.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "scene/prices.h"
+#include "state/prices.h"
 
 #include <algorithm>
 #include <cmath>

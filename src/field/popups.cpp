@@ -1,4 +1,4 @@
-#include "player/popups.h"
+#include "field/popups.h"
 
 #include <cmath>
 
