@@ -263,7 +263,11 @@ std::optional<std::string> read_text_file(const std::filesystem::path& file) {
 }
 
 std::string temp_file_prefix(const std::filesystem::path& file) {
-    return "." + file.filename().string() + ".tmp-";
+    // Built up in place: g++ 12 warns of a false overlap in "." + std::string&&.
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 bool write_text_file_atomic(const std::filesystem::path& file, std::string_view text) {

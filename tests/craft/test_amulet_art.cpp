@@ -10,6 +10,7 @@
 #include "platform/game.h"
 #include "platform/pixmap.h"
 #include "platform/sdl_canvas.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(AmuletArt, SheetOfWholeAmuletsAndTomes) {
                     painted += c.pixel(int(x) + i, int(y) + j) != kGround;
             EXPECT_GE(painted, 12) << "row " << row << " type " << type;
         }
-    const auto file = std::filesystem::temp_directory_path() / "morvask-amulet-sheet.png";
+    const auto file = testing_support::picture_dir() / "morvask-amulet-sheet.png";
     EXPECT_TRUE(c.save_png(file.string())) << file;
 }
 

@@ -19,6 +19,7 @@
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -343,8 +344,7 @@ std::filesystem::path picture(Workshop& w, const std::string& name) {
     platform::SdlCanvas pixels{w.h.game().sprites(), w.h.game().fonts(), platform::kScreenW,
                                platform::kScreenH};
     w.h.game().frame({}, pixels);
-    const auto file =
-        std::filesystem::temp_directory_path() / ("morvask-craftskills-" + name + ".png");
+    const auto file = testing_support::picture_dir() / ("morvask-craftskills-" + name + ".png");
     EXPECT_TRUE(pixels.save_png(file.string())) << file;
     return file;
 }

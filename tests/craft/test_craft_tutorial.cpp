@@ -15,6 +15,7 @@
 #include "player/ukko.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "support/walking.h"
 
@@ -39,8 +40,7 @@ struct Player {
     }
     std::filesystem::path picture(const std::string& name, platform::InputSnapshot in = {}) {
         h.game().frame(in, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-craft-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-craft-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
         return file;
     }

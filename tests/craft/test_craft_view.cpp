@@ -21,6 +21,7 @@
 #include "state/name_tables.h"
 #include "state/prices.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -595,7 +596,7 @@ TEST(CraftViewPictures, SixTabsOfAMidGameSave) {
         g.craft_menu_selected = tab;
         h.run(1);
         h.game().frame({}, pixels);
-        const auto file = std::filesystem::temp_directory_path() /
+        const auto file = testing_support::picture_dir() /
                           ("morvask-craftview-tab-" + std::to_string(tab) + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
         EXPECT_EQ(g.craft_menu_selected, tab);

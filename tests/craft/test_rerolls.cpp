@@ -21,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -323,7 +324,9 @@ TEST(Reroll, SetsTheCooldownAgainAndUploadsOnlyWithANetwork) {
         EXPECT_EQ(w.g().cloudtimer, 900);
         EXPECT_EQ(state::read_cloud_timer(w.h.data_dir()), 900);
         EXPECT_EQ(w.g().autosaved, network ? 1 : 0);
-        if (network) EXPECT_GE(w.g().cloud_save_id, 0) << "an upload asked for";
+        if (network) {
+            EXPECT_GE(w.g().cloud_save_id, 0) << "an upload asked for";
+        }
         w.h.run(5);
         const auto copy = services.games().cloud_text();
         EXPECT_EQ(copy.has_value(), network);
@@ -510,7 +513,7 @@ TEST(TomeBanner, PictureOverTheHub) {
     for (int i = 0, dx = -90; dx <= 90; dx += 10, ++i)
         changed += pixels.pixel(cx + dx, cy + 16) != before[std::size_t(i)];
     EXPECT_GE(changed, 15);
-    const auto file = std::filesystem::temp_directory_path() / "morvask-tome-banner.png";
+    const auto file = testing_support::picture_dir() / "morvask-tome-banner.png";
     EXPECT_TRUE(pixels.save_png(file.string())) << file;
 }
 

@@ -20,6 +20,7 @@
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "support/walking.h"
 
@@ -427,8 +428,7 @@ TEST(DailyMineRun, WalkInDescendTwiceAndLetTheClockRunOut) {
     ASSERT_TRUE(pixels.ok());
     const auto picture = [&](const std::string& name) {
         h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-dailymine-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-dailymine-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     const auto tap_scene = [&](double x, double y) {

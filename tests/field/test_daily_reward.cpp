@@ -18,6 +18,7 @@
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -392,8 +393,7 @@ TEST(DailyRewardRun, ClaimsAndWalksThroughTheOpenedGate) {
     ASSERT_TRUE(pixels.ok());
     const auto picture = [&](const std::string& name) {
         h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-daily-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-daily-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     h.run(12);

@@ -13,6 +13,7 @@
 #include "field/node_sheet.h"
 #include "platform/pixmap.h"
 #include "platform/sdl_canvas.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(NodeArt, SpecialKindsAndOverlaysHavePictures) {
 }
 
 // The sheet scene shows every ore, tree and enemy, each in a cell of its own. The
-// screenshots land in the temporary folder for a look at the whole set side by side.
+// screenshots land in the test pictures folder for a look at the whole set side by side.
 TEST(NodeSheet, DrawsEveryKindInACellOfItsOwn) {
     Harness h({.boot = false});
     h.go(field::rm_node_sheet);
@@ -122,7 +123,7 @@ TEST(NodeSheet, DrawsEveryKindInACellOfItsOwn) {
     platform::SdlCanvas c(set, h.game().fonts(), 360, 640);
     ASSERT_TRUE(c.ok());
     h.game().frame({}, c);
-    const auto dir = std::filesystem::temp_directory_path();
+    const auto dir = testing_support::picture_dir();
     EXPECT_TRUE(c.save_png((dir / "morvask-node-sheet.png").string()));
     EXPECT_NE(c.pixel(4 + 16, 6 + 20), c.pixel(359, 639)) << "Granite paints its cell";
     // A closer look, and the glint frame.

@@ -15,6 +15,7 @@
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
 #include "state/universe.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -263,7 +264,7 @@ TEST(OverlayPictures, ADarkMineALampLitMineAndTheOtherHub) {
         platform::SdlCanvas pixels{h.game().sprites(), h.game().fonts(), 360, 640};
         ASSERT_TRUE(pixels.ok());
         h.game().frame({}, pixels);
-        const auto file = std::filesystem::temp_directory_path() / c.file;
+        const auto file = testing_support::picture_dir() / c.file;
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
         const double px = me->x - h.world().camera().x, py = me->y - h.world().camera().y;
         // Open field far out to the right, clear of the HUD, against the ground by the player.
@@ -272,7 +273,9 @@ TEST(OverlayPictures, ADarkMineALampLitMineAndTheOtherHub) {
             corners += brightness(pixels.pixel(310 + 4 * d, 390 + 4 * d));
             middle += brightness(pixels.pixel(int(px) + d - 4, int(py) + 24));
         }
-        if (c.darker_corners) EXPECT_LT(corners / 2, middle) << c.file;
+        if (c.darker_corners) {
+            EXPECT_LT(corners / 2, middle) << c.file;
+        }
         corner_light.push_back(corners);
     }
     EXPECT_LT(corner_light[0], corner_light[1]) << "the lamp pushes the dark back";

@@ -8,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/sdl_canvas.h"
+#include "support/golden.h"
 
 using namespace platform;
 
@@ -172,7 +173,7 @@ TEST_F(CanvasTest, OutlinedTextDrawsBlackAroundTheColour) {
 }
 
 TEST_F(CanvasTest, SavesA360By640Png) {
-    auto file = std::filesystem::temp_directory_path() / "morvask-canvas-test.png";
+    auto file = testing_support::picture_dir() / "morvask-canvas-test.png";
     ASSERT_TRUE(canvas->save_png(file.string()));
     FILE* f = std::fopen(file.c_str(), "rb");
     ASSERT_NE(f, nullptr);

@@ -19,6 +19,7 @@
 #include "scene/hud.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 using namespace platform;
@@ -51,7 +52,7 @@ std::string read_all(const std::filesystem::path& f) {
 
 // The whole picture: equal PNGs, or the differing pixels told.
 Diff compare_whole(SdlCanvas& a, SdlCanvas& b, const std::string& tag) {
-    const auto dir = std::filesystem::temp_directory_path();
+    const auto dir = testing_support::picture_dir();
     const auto fa = dir / ("morvask-paths-" + tag + "-plain.png");
     const auto fb = dir / ("morvask-paths-" + tag + "-quick.png");
     if (!a.save_png(fa.string()) || !b.save_png(fb.string())) return {1, "not saved"};

@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -353,8 +354,7 @@ TEST(AutominePictures, TheOresModeOverTwoFloors) {
     ASSERT_TRUE(pixels.ok());
     auto picture = [&](const std::string& name) {
         r.h->game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-automine-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-automine-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     r.enter(scenes::rm_mine1);

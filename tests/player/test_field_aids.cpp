@@ -17,6 +17,7 @@
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -442,7 +443,7 @@ TEST_F(FieldAids, ARunInAMineWithTheThreeItems) {
     ASSERT_TRUE(pixels.ok());
     auto picture = [&](const char* name) {
         h.game().frame({}, pixels);
-        const auto file = std::filesystem::temp_directory_path() / name;
+        const auto file = testing_support::picture_dir() / name;
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     own_all();

@@ -13,6 +13,7 @@
 #include "platform/sdl_canvas.h"
 #include "player/pet_catalogue.h"
 #include "player/pet_screen.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST(PetArt, SheetOfAllPets) {
                 for (int x = cx - 48; x < cx + 48; x += 4) painted += c.pixel(x, y) != kGround;
             EXPECT_GE(painted, 24 * 4) << "pet " << pet << " in frame " << frame;
         }
-        const auto file = std::filesystem::temp_directory_path() /
+        const auto file = testing_support::picture_dir() /
                           ("morvask-pet-sheet-" + std::to_string(frame) + ".png");
         EXPECT_TRUE(c.save_png(file.string())) << file;
     }

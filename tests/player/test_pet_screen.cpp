@@ -21,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -499,7 +500,7 @@ TEST(PetScreen, ScriptedRunThroughTheOwnedPets) {
     ASSERT_TRUE(pixels.ok());
     auto picture = [&](const std::string& name) {
         p.h.game().frame({}, pixels);
-        const auto f = std::filesystem::temp_directory_path() / ("morvask-pets-" + name + ".png");
+        const auto f = testing_support::picture_dir() / ("morvask-pets-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(f.string())) << f;
     };
     picture("1-closed");

@@ -18,6 +18,7 @@
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -318,8 +319,7 @@ TEST(SplashRun, ADenseClusterFlashesAndBreaksAroundTheWorkedOre) {
     ASSERT_TRUE(pixels.ok());
     auto picture = [&](const std::string& name) {
         h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-splash-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-splash-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     const double tx = best->x, ty = best->y;

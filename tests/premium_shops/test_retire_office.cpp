@@ -23,6 +23,7 @@
 #include "state/prices.h"
 #include "state/saved_fields.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "support/walking.h"
 
@@ -73,8 +74,7 @@ struct Office {
                                    platform::kScreenH};
         ASSERT_TRUE(pixels.ok());
         h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-retire-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-retire-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     }
 };

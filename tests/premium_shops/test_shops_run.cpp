@@ -10,6 +10,7 @@
 #include "premium_shops/amber_shop.h"
 #include "premium_shops/gem_shop.h"
 #include "shop_fixture.h"
+#include "support/golden.h"
 #include "support/walking.h"
 
 namespace {
@@ -24,8 +25,7 @@ TEST(AmberAndGemShopRun, FromTheHubIntoBothShopsWithAPurchaseEach) {
     ASSERT_TRUE(pixels.ok());
     const auto picture = [&](const std::string& name) {
         h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-premium-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-premium-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     const auto tap_towards = [&](double x, double y) {

@@ -1,7 +1,7 @@
 // One game played end to end as a player plays it, through the real controls at their places
 // on the screen: the agreement and the whole tutorial, trading, the pet screen, the daily
 // mine, the four shops, the town hall, the other universe, retiring, the cloud copy, the
-// settings and the back key. A picture of each stop goes to /tmp/morvask-road-*.png.
+// settings and the back key. A picture of each stop goes to the build's test-pictures folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -45,8 +45,7 @@ struct Player {
     // One more frame drawn with pixels, kept as a picture to look at.
     std::filesystem::path picture(const std::string& name) {
         h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-play-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-play-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
         return file;
     }

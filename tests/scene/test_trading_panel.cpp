@@ -20,6 +20,7 @@
 #include "state/item_ids.h"
 #include "state/prices.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 
 namespace {
@@ -512,8 +513,7 @@ TEST(TradePanelPictures, OpenInAMineWhileWorkingAndTrading) {
     t.open();
     auto picture = [&](const std::string& name) {
         t.h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-trade-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-trade-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     EXPECT_EQ(g.target_selected, 1);

@@ -19,6 +19,7 @@
 #include "shops/legacy_shop.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "support/walking.h"
 
@@ -580,8 +581,7 @@ TEST(LegacyShopRun, FromTheHubThroughTheShopAndOutWithAHat) {
     ASSERT_TRUE(pixels.ok());
     const auto picture = [&](const std::string& name) {
         s.h.game().frame({}, pixels);
-        const auto file =
-            std::filesystem::temp_directory_path() / ("morvask-legacy-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-legacy-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     s.h.go(scenes::rm_main);

@@ -22,7 +22,7 @@ namespace save_test {
 inline constexpr double kNow = 20514.5;
 
 inline std::filesystem::path data_folder() {
-    return std::filesystem::path(__FILE__).parent_path() / "data";
+    return std::filesystem::path(MORVASK_TESTS_DIR) / "state" / "data";
 }
 
 // A fresh folder per test, removed afterwards.

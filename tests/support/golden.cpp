@@ -33,7 +33,16 @@ std::string first_difference(const std::string& want, const std::string& got) {
 }  // namespace
 
 std::filesystem::path golden_dir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "golden";
+    return std::filesystem::path(MORVASK_TESTS_DIR) / "golden";
+}
+
+std::filesystem::path picture_dir() {
+    static const std::filesystem::path dir = [] {
+        std::filesystem::path d(MORVASK_PICTURE_DIR);
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
 }
 
 std::string png_pixel_hash(const std::filesystem::path& png) {

@@ -9,6 +9,10 @@ namespace testing_support {
 
 std::filesystem::path golden_dir();
 
+// Where the tests leave their pictures for a look: a folder of this build, so that two
+// builds tested at once do not write over each other's.
+std::filesystem::path picture_dir();
+
 // FNV-1a over a PNG's decoded RGB pixels, as hex; empty when it cannot be read.
 std::string png_pixel_hash(const std::filesystem::path& png);
 

@@ -26,6 +26,7 @@
 #include "scene/tutorial.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "support/walking.h"
 
@@ -119,7 +120,7 @@ struct Road {
     void picture(const std::string& name) {
         if (!pictures) return;
         h.game().frame({}, pixels);
-        const auto file = std::filesystem::temp_directory_path() / (prefix + name + ".png");
+        const auto file = testing_support::picture_dir() / (prefix + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     }
 };

@@ -13,6 +13,7 @@
 #include "player/ukko.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "townhall/ach_tausta.h"
 
@@ -195,7 +196,7 @@ TEST(AchievementBanner, PicturesAtFullSize) {
         ASSERT_TRUE(pixels.ok());
         b.h.game().frame({}, pixels);
         EXPECT_NEAR(b.banner().image_xscale, place::banner_scale, 1e-12);
-        const auto f = std::filesystem::temp_directory_path() /
+        const auto f = testing_support::picture_dir() /
                        ("morvask-achievement-" + std::to_string(scene) + ".png");
         EXPECT_TRUE(pixels.save_png(f.string())) << f;
     }

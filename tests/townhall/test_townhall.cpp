@@ -14,6 +14,7 @@
 #include "platform/sdl_canvas.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "support/walking.h"
 #include "townhall/townhall.h"
@@ -495,7 +496,7 @@ TEST(TownHallRun, FromTheHubThroughEveryTabAndOut) {
     ASSERT_TRUE(pixels.ok());
     const auto picture = [&](const std::string& name) {
         b.h.game().frame({}, pixels);
-        const auto file = std::filesystem::temp_directory_path() / ("morvask-th-" + name + ".png");
+        const auto file = testing_support::picture_dir() / ("morvask-th-" + name + ".png");
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     b.h.go(scenes::rm_main);
