@@ -20,7 +20,6 @@
 #include "premium_shops/retire_office.h"
 #include "scene/agreement.h"
 #include "scene/credits.h"
-#include "scene/unbuilt_kinds.h"
 #include "shops/shops_setup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
@@ -48,7 +47,6 @@ void register_scenes(platform::World& world) {
     field::register_exits(world);
     field::register_nodes(world);
     field::register_scenery(world);
-    field::register_floor(world);
     scene::register_play_scenes(world);
     shops::register_shops(world);
     premium_shops::register_amber_and_gem_shops(world);
@@ -65,7 +63,6 @@ std::unique_ptr<platform::Game> make_game(const platform::GameConfig& cfg) {
     art::register_sprites(game->sprites());
     register_scenes(game->world());
     field::register_field(game->world());
-    scene::register_unbuilt_kinds(game->world());
     return game;
 }
 

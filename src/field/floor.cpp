@@ -8,7 +8,6 @@
 #include "field/geometry.h"
 #include "field/path_obstacles.h"
 #include "platform/game.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
@@ -263,12 +262,6 @@ void create_floor(platform::World& world, FloorRun run) {
     double barrel_clock = g.amber_barrel_timer_cur;
     FloorBuilder(world).run();
     if (run == FloorRun::throwaway) g.amber_barrel_timer_cur = barrel_clock;
-}
-
-void register_floor(platform::World& world) {
-    world.game().extension<scene::FloorHooks>().create_floor = [](platform::World& w) {
-        create_floor(w);
-    };
 }
 
 }  // namespace field

@@ -11,7 +11,5 @@ enum class FloorRun {
 // Fills the current scene with what changes from visit to visit: the strange rolls, flowers,
 // the stairs' cell, nodes and wall shapes, the path grid's obstacles and the exit arrows.
 void create_floor(platform::World& world, FloorRun run = FloorRun::scene_start);
-// Lets every scene controller run the floor generation as its scene starts.
-void register_floor(platform::World& world);
 
 }  // namespace field

@@ -11,8 +11,9 @@
 #include "field/path_obstacles.h"
 #include "field/popups.h"
 #include "field/rarity.h"
+#include "field/room_changer.h"
+#include "field/view_shake.h"
 #include "platform/game.h"
-#include "player/ukko.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/saved_indices.h"
@@ -229,7 +230,8 @@ void node_base::break_unit() {
             unlocked(world());
     }
     if (id <= field::kKinds) (s.*t.collected)[id] += 1;
-    if (auto* player = world().first<ukko>()) player->shakecounter = 10;
+    if (auto* view = dynamic_cast<field::ViewShake*>(scene::player(world())))
+        view->shakecounter = 10;
     if (s.options_particles == 1) {
         auto& rnd = services().random();
         int n = 5 * rnd.irandom_range(1, 3);

@@ -4,7 +4,6 @@
 
 #include "app/play_scenes.h"
 #include "platform/game.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "state/universe.h"
@@ -51,10 +50,6 @@ void room_changer::open() {
 
 void room_changer::transition() {
     platform::Entity* ukko = scene::player(world());
-    if (ukko) {
-        auto& revive = game().extension<scene::PlayerHooks>().revive;
-        if (revive) revive(*ukko);
-    }
     switch_music();
     if (ukko) pass_portal(*ukko);
     // A target that names no play scene would leave the game stranded; the curtain just

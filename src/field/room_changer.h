@@ -35,5 +35,7 @@ inline constexpr int kCurtainColour = art::pal::rgb(37, 19, 26);
 room_changer& scene_changer(platform::World& world);
 // Asks for a change to the scene with this index; a later request replaces an earlier one.
 void change_scene_to(platform::World& world, int index);
+// The player character of the current scene (kind `ukko`), or null.
+platform::Entity* player(platform::World& world);
 
 }  // namespace scene

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "field/popups.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/hooks.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/prices.h"

@@ -15,7 +15,6 @@
 #include "field/walls.h"
 #include "platform/game.h"
 #include "player/markers.h"
-#include "scene/hooks.h"
 #include "state/display_strings.h"
 #include "state/entries.h"
 #include "state/game_state.h"

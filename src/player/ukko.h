@@ -1,4 +1,5 @@
 #pragma once
+#include "field/view_shake.h"
 #include "platform/entity.h"
 #include "platform/world.h"
 
@@ -6,7 +7,7 @@ struct node_base;
 
 // The player character: walks the path grid to taps, works the node beside it, and takes
 // the enemies' strikes through its armor.
-struct ukko : platform::Entity {
+struct ukko : platform::Entity, field::ViewShake {
     double hp_cur = 100, hp_max = 100;
     double armor = 0;
     double red = 255;
@@ -59,7 +60,6 @@ struct ukko : platform::Entity {
     double dragondmg = 1;
     int stairs_visited = 0;
     int dustcounter = 0;
-    double shakecounter = 0;  // frames of view shake left; a new scene's player starts still
 
     void create() override;
     void step() override;

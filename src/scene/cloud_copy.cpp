@@ -7,7 +7,6 @@
 #include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/prices.h"
 #include "state/save_check.h"

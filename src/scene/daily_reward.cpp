@@ -4,8 +4,8 @@
 
 #include "field/particles.h"
 #include "field/popups.h"
+#include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/hooks.h"
 #include "scene/travel.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"

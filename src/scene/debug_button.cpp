@@ -1,8 +1,8 @@
 #include "scene/debug_button.h"
 
+#include "field/room_changer.h"
 #include "platform/build_settings.h"
 #include "platform/game.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/scene_ids.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "field/floor.h"
 #include "field/path_obstacles.h"
 #include "field/room_changer.h"
 #include "platform/game.h"
@@ -9,7 +10,6 @@
 #include "scene/achievements.h"
 #include "scene/cloud_copy.h"
 #include "scene/derived_values.h"
-#include "scene/hooks.h"
 #include "scene/hud_bars.h"
 #include "scene/hud_counters.h"
 #include "scene/hud_taps.h"
@@ -50,8 +50,7 @@ void rm_main_controller::create() {
     if (!world().first_named("daily_tausta")) g().daily_menu_open = 0;
     if (g().dailycavereward > 0 && world().scene_index() != scenes::rm_mine_DAILY)
         set_alarm(gem_drip, 20);
-    if (auto& create_floor = game().extension<scene::FloorHooks>().create_floor)
-        create_floor(world());
+    field::create_floor(world());
     arm_timers();
 }
 

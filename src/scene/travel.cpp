@@ -8,7 +8,6 @@
 #include "platform/services.h"
 #include "platform/world.h"
 #include "player/ukko.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/save_keeper.h"

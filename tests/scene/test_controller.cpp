@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "field/nodes.h"
 #include "field/path_obstacles.h"
 #include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/hooks.h"
 #include "scene/rm_main_controller.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
@@ -21,30 +21,17 @@ using scene_test::Hub;
 
 TEST(ControllerCreation, GridFirstThenTheFloorInEveryPlayScene) {
     testing_support::Harness h;
-    int floors = 0;
-    int columns = 0, rows = 0;
-    h.game().extension<scene::FloorHooks>().create_floor = [&](platform::World& w) {
-        ++floors;
-        platform::PathGrid* grid = field::scene_grid(w);
-        ASSERT_NE(grid, nullptr);
-        columns = grid->columns();
-        rows = grid->rows();
-    };
     h.go(scenes::rm_mine1);
-    EXPECT_EQ(floors, 1);
-    EXPECT_EQ(columns, 56);
-    EXPECT_EQ(rows, 60);
+    platform::PathGrid* grid = field::scene_grid(h.world());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columns(), 56);
+    EXPECT_EQ(grid->rows(), 60);
+    EXPECT_GT(h.count<ore_1>(), 0) << "the floor is laid on the grid";
     h.go(scenes::rm_shop1);
-    EXPECT_EQ(floors, 2);
-    EXPECT_EQ(columns, 11) << "a partial cell is no cell";
-    EXPECT_EQ(rows, 20);
-    EXPECT_EQ(h.count<rm_main_controller>(), 1);
-}
-
-TEST(ControllerCreation, AnUnsetFloorHookDoesNothing) {
-    testing_support::Harness h;
-    h.go(scenes::rm_forest1);
-    h.run(3);
+    grid = field::scene_grid(h.world());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columns(), 11) << "a partial cell is no cell";
+    EXPECT_EQ(grid->rows(), 20);
     EXPECT_EQ(h.count<rm_main_controller>(), 1);
 }
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/play_scenes.h"
+#include "field/room_changer.h"
 #include "platform/build_settings.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
 #include "scene/debug_button.h"
-#include "scene/hooks.h"
 #include "state/game_state.h"
 #include "state/saved_fields.h"
 #include "state/scene_ids.h"

@@ -8,7 +8,6 @@
 #include "player/ukko.h"
 #include "scene/hud.h"
 #include "scene/hud_taps.h"
-#include "scene/unbuilt_kinds.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 
@@ -67,12 +66,6 @@ TEST(KindNames, PlayingEveryPlaySceneAsksForNoUnknownKind) {
     const auto& unknown = h.world().kinds().unknown_asked();
     EXPECT_TRUE(unknown.empty()) << "asked for " << unknown.size() << " unknown kinds, such as "
                                  << (unknown.empty() ? "" : *unknown.begin());
-}
-
-TEST(KindNames, NoKindStillToComeIsBuilt) {
-    Harness h({.boot = false});
-    for (std::string_view k : scene::unbuilt_kinds())
-        EXPECT_FALSE(h.world().kinds().has(k)) << k << " is built: take it off the list";
 }
 
 }  // namespace

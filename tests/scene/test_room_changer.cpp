@@ -7,7 +7,6 @@
 #include "field/exits.h"
 #include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/hooks.h"
 #include "scene/rm_main_controller.h"
 #include "scene_test_util.h"
 #include "state/game_state.h"
@@ -117,21 +116,6 @@ TEST(Curtain, ATargetThatNamesNoPlaySceneOnlyOpensTheCurtainAgain) {
         EXPECT_EQ(s.changer().targetroom, 0);
         EXPECT_EQ(s.changer().yy2, 0);
     }
-}
-
-TEST(Transition, RevivesADeadPlayerBehindTheCurtain) {
-    Changer s(scenes::rm_mine1);
-    std::vector<platform::Entity*> revived;
-    s.h.game().extension<scene::PlayerHooks>().revive = [&](platform::Entity& e) {
-        revived.push_back(&e);
-    };
-    fake_ukko* ukko = s.ukko_at(100, 100);
-    s.changer().targetroom = scenes::rm_main;
-    s.h.run(18);
-    EXPECT_TRUE(revived.empty());
-    s.h.run(1);
-    ASSERT_EQ(revived.size(), 1u);
-    EXPECT_EQ(revived[0], ukko);
 }
 
 struct Tracks {
