@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "player/pet_catalogue.h"
 #include "player/pet_effects.h"
 #include "state/game_state.h"
 #include "state/load_fixups.h"
+#include "state/pet_catalogue.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "premium_shops/retire_office.h"
 #include "scene/agreement.h"
 #include "scene/credits.h"
+#include "scene/startup.h"
 #include "shops/shops_setup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
-#include "state/startup.h"
 #include "townhall/ach_tausta.h"
 #include "townhall/townhall.h"
 

@@ -1,10 +1,10 @@
 // The pet card: who the active pet is and what it does, and the recompute of every pet's
 // effect on the card's own timer.
 #include "platform/game.h"
-#include "player/pet_catalogue.h"
 #include "player/pet_effects.h"
 #include "player/pet_screen.h"
 #include "state/game_state.h"
+#include "state/pet_catalogue.h"
 #include "ui/outlined.h"
 
 namespace {

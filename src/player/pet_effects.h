@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "player/pet_catalogue.h"
+#include "state/pet_catalogue.h"
 
 struct GameState;
 

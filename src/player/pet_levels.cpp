@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "player/pet_catalogue.h"
 #include "state/entries.h"
 #include "state/game_state.h"
+#include "state/pet_catalogue.h"
 #include "state/prices.h"
 #include "state/saved_indices.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/game.h"
-#include "player/pet_catalogue.h"
 #include "player/pet_follower.h"
 #include "state/game_state.h"
+#include "state/pet_catalogue.h"
 #include "state/saved_indices.h"
 
 namespace player {

@@ -7,13 +7,13 @@
 #include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
+#include "scene/startup.h"
 #include "state/game_state.h"
 #include "state/prices.h"
 #include "state/save_check.h"
 #include "state/save_file.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"
-#include "state/startup.h"
 #include "ui/hud_input.h"
 
 namespace scene {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "player/pet_catalogue.h"
 #include "state/game_state.h"
+#include "state/pet_catalogue.h"
 
 namespace state::fixups {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/game.h"
 #include "platform/pixmap.h"
 #include "platform/sdl_canvas.h"
-#include "player/pet_catalogue.h"
 #include "player/pet_screen.h"
+#include "state/pet_catalogue.h"
 #include "support/golden.h"
 #include "support/harness.h"
 

@@ -7,9 +7,9 @@
 #include "app/game_setup.h"
 #include "platform/game.h"
 #include "scene/credits.h"
+#include "scene/startup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
-#include "state/startup.h"
 #include "support/harness.h"
 
 namespace {

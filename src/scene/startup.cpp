@@ -1,4 +1,4 @@
-#include "state/startup.h"
+#include "scene/startup.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "player/pet_catalogue.h"
+#include "state/pet_catalogue.h"
 
 namespace player {
 
