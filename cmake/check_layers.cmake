@@ -1,13 +1,13 @@
-# Run at every build: the platform knows no game header, and the art knows only the platform.
+# Run at every build: each folder of src/ includes only its own headers and those of the
+# folders below it, so the layers never tie themselves into a knot.
 cmake_policy(SET CMP0057 NEW)  # IN_LIST
 # Usage: cmake -DSRC=<src folder> -P check_layers.cmake
-set(rules "platform:platform" "art:platform,art")
+# Bottom to top; app, the composition root, is the only one that may include everything.
+set(layers platform art state ui field player craft shops premium_shops townhall scene app)
 set(failed "")
-foreach(rule ${rules})
-  string(REPLACE ":" ";" parts "${rule}")
-  list(GET parts 0 dir)
-  list(GET parts 1 allowed)
-  string(REPLACE "," ";" allowed "${allowed}")
+set(below "")
+foreach(dir ${layers})
+  set(allowed ${below} ${dir})
   file(GLOB_RECURSE files "${SRC}/${dir}/*.h" "${SRC}/${dir}/*.cpp")
   foreach(f ${files})
     file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
@@ -21,7 +21,8 @@ foreach(rule ${rules})
       endif()
     endforeach()
   endforeach()
+  list(APPEND below ${dir})
 endforeach()
 if(failed)
-  message(FATAL_ERROR "Layering broken (platform includes only platform, art only platform and art):\n${failed}")
+  message(FATAL_ERROR "Layering broken (a folder includes only itself and those below it: ${layers}):\n${failed}")
 endif()

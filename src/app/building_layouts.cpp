@@ -1,6 +1,7 @@
 #include "app/building_layouts.h"
 
 #include "premium_shops/amber_gem_setup.h"
+#include "premium_shops/retire_office.h"
 #include "shops/shops_setup.h"
 #include "state/scene_ids.h"
 #include "townhall/townhall.h"
@@ -42,6 +43,9 @@ std::vector<platform::Placement> building_placements(int scene) {
     if (scene == scenes::rm_shop4) room.push_back(at("tree_1", 64, 448));
     room.push_back(at("ukko", 176, 464));
     for (platform::Placement& p : shops::shop_scene_placements(scene)) room.push_back(std::move(p));
+    if (scene == scenes::rm_retire)
+        for (platform::Placement& p : premium_shops::retire_placements())
+            room.push_back(std::move(p));
     for (platform::Placement& p : premium_shops::amber_and_gem_placements(scene))
         room.push_back(std::move(p));
     for (platform::Placement& p : townhall::townhall_placements(scene))

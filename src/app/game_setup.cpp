@@ -3,6 +3,7 @@
 #include "app/play_scenes.h"
 #include "art/catalogue.h"
 #include "craft/craft_setup.h"
+#include "field/daily_mine.h"
 #include "field/exits.h"
 #include "field/field_setup.h"
 #include "field/floor.h"
@@ -14,12 +15,14 @@
 #include "player/field_aids.h"
 #include "player/field_buttons.h"
 #include "player/markers.h"
+#include "player/overlays.h"
 #include "player/pet_screen.h"
 #include "player/ukko.h"
 #include "premium_shops/amber_gem_setup.h"
 #include "premium_shops/retire_office.h"
 #include "scene/agreement.h"
 #include "scene/credits.h"
+#include "scene/daily_reward.h"
 #include "scene/startup.h"
 #include "shops/shops_setup.h"
 #include "state/game_state.h"
@@ -63,6 +66,9 @@ std::unique_ptr<platform::Game> make_game(const platform::GameConfig& cfg) {
     art::register_sprites(game->sprites());
     register_scenes(game->world());
     field::register_field(game->world());
+    field::register_daily_reward(game->world());
+    field::register_overlays(game->world());
+    field::register_daily_mine(game->world());
     return game;
 }
 

@@ -71,10 +71,6 @@ void add(platform::World& world, int index, std::string name, int w, int h, int 
 
 }  // namespace
 
-bool is_play_scene(int index) {
-    return index >= scenes::rm_main && index <= scenes::rm_townhall;
-}
-
 void register_play_scenes(platform::World& world) {
     namespace pal = art::pal;
     world.kinds().add<rm_main_controller>("rm_main_controller");

@@ -7,7 +7,4 @@ namespace scene {
 // with its scene controller, and the kinds of scene control.
 void register_play_scenes(platform::World& world);
 
-// Whether the index names one of the play scenes.
-bool is_play_scene(int index);
-
 }  // namespace scene

@@ -3,7 +3,6 @@
 #include "craft/craft_buying.h"
 #include "craft/craft_setup.h"
 #include "platform/game.h"
-#include "scene/tutorial.h"
 #include "state/entries.h"
 #include "state/game_state.h"
 #include "ui/outlined.h"
@@ -31,26 +30,6 @@ int selected_tab(const GameState& g) {
 }
 
 }  // namespace craft
-
-void GUI_button_craft::create() {
-    setup("spr_GUI_button_craft", -10, 0);
-}
-
-void GUI_button_craft::draw(platform::Canvas& c) {
-    pulse();
-    pin(scene::tutorial_shows(g(), "GUI_button_craft"));
-    draw_self(c);
-    const platform::SpriteDef* d = game().sprites().get(sprite_index);
-    platform::TextDraw t;
-    t.font = platform::FontId::fnt_small;
-    t.x = x + (d ? (d->width / 2.0 - d->origin_x) * image_xscale : 0);
-    t.y = y + (d ? (d->height / 2.0 - d->origin_y) * image_yscale : 0);
-    t.text = "CRAFT";
-    t.halign = HAlign::center;
-    t.valign = platform::VAlign::middle;
-    t.xscale = t.yscale = placed_scale > 0 ? image_xscale / placed_scale : 1;
-    platform::draw_text_outlined(c, t);
-}
 
 void craft_tausta::create() {
     setup_panel("spr_craft_tausta", -13, kSlide);

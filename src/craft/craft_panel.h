@@ -1,6 +1,6 @@
 #pragma once
-#include "scene/hud.h"
 #include "ui/panel.h"
+#include "ui/pinned.h"
 
 // The crafting panel: the CRAFT button that opens it, the board with its title, the six
 // tabs and the frame over the selected one, the two title bars, the glows over the buy
@@ -11,12 +11,6 @@ namespace craft {
 int selected_tab(const GameState& g);
 
 }  // namespace craft
-
-// The HUD button "CRAFT", there from the tutorial's second step.
-struct GUI_button_craft : hud_pinned {
-    void create() override;
-    void draw(platform::Canvas& c) override;
-};
 
 struct craft_tausta : PanelBase {
     void create() override;

@@ -23,7 +23,6 @@ constexpr const char* kTabs[] = {"craft_mining", "craft_lumber", "craft_weapon",
 void register_craft(platform::World& world) {
     auto& k = world.kinds();
     k.add<craftskills_tausta>("craftskills_tausta");
-    k.add<GUI_button_craft>("GUI_button_craft");
     k.add<craft_tausta>("craft_tausta");
     for (int t = 1; t <= 5; ++t) k.add<craft_tab>(kTabs[t - 1], [t](craft_tab& e) { e.tab = t; });
     k.add<craft_tome>("craft_tome");

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/game.h"
-#include "scene/tutorial.h"
 #include "state/display_strings.h"
 #include "state/entries.h"
 #include "state/game_state.h"
@@ -371,7 +370,7 @@ namespace craft {
 
 bool tutorial_over_panel(const platform::World& world) {
     const GameState& g = world.game().state();
-    return world.first<tutorial_tausta>() && g.tutorial_menu_open == 1 &&
+    return world.first_named("tutorial_tausta") && g.tutorial_menu_open == 1 &&
            g.tutorial_level < g.tutorial_level_max;
 }
 

@@ -53,6 +53,10 @@ bool is_multibuy_step(double m) {
     return step_of(m) >= 0;
 }
 
+void mend_multibuy(GameState& g) {
+    if (!is_multibuy_step(g.multibuy)) g.multibuy = 1;
+}
+
 double next_multibuy(double m) {
     const int i = step_of(m);
     return i < 0 ? m : kSteps[(i + 1) % kSteps.size()].amount;

@@ -12,6 +12,10 @@ namespace craft {
 
 // One of the seven amounts.
 bool is_multibuy_step(double m);
+// A loaded multibuy amount that is none of the switch's seven becomes 1: an old save's 500,
+// and a damaged one's 0 or below, which would price levels for nothing or take them away.
+// Run right after every load, at start-up and after a cloud load.
+void mend_multibuy(GameState& g);
 // The amount after m in the cycle; m itself when it is none of the seven.
 double next_multibuy(double m);
 // "X1" ... "X5000", "X50k", "X1mil"; empty for an amount outside the cycle.

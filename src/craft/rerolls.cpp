@@ -9,11 +9,11 @@
 #include "craft/amulet_tome_effects.h"
 #include "field/particles.h"
 #include "platform/game.h"
-#include "scene/travel.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/save_file.h"
 #include "state/saved_indices.h"
+#include "state/silent_upload.h"
 #include "ui/outlined.h"
 
 namespace {
@@ -154,7 +154,7 @@ void reroll(platform::Game& game, GameState& g, const RerollKind& k, int slot) {
         (g.*k.rarities[i])[slot] = craft::rarity_of_roll(rng.irandom_range(1, 100));
     }
     sparkle(game.world(), rolled);
-    scene::save_and_upload_silently(game);
+    state::save_and_upload_silently(game);
 }
 
 // The label over the price, with the currency's icon beside it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/play_scenes.h"
 #include "platform/game.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
@@ -54,7 +53,7 @@ void room_changer::transition() {
     if (ukko) pass_portal(*ukko);
     // A target that names no play scene would leave the game stranded; the curtain just
     // opens again over the same scene.
-    if (scene::is_play_scene(targetroom)) world().goto_scene(targetroom);
+    if (scenes::is_play_scene(targetroom)) world().goto_scene(targetroom);
 }
 
 void room_changer::switch_music() {

@@ -3,8 +3,8 @@
 
 #include "platform/scene.h"
 #include "platform/world.h"
-#include "scene/hud.h"
 #include "ui/panel.h"
+#include "ui/pinned.h"
 
 struct GameState;
 

@@ -5,7 +5,7 @@
 #include "platform/entity.h"
 #include "platform/scene.h"
 #include "platform/world.h"
-#include "scene/hud.h"
+#include "ui/pinned.h"
 
 // The way home from the fields: shown only where there is a home to go back to.
 struct town : hud_pinned {

@@ -4,9 +4,9 @@
 
 #include "player/boost_buttons.h"
 #include "player/skill_buttons.h"
-#include "scene/hud.h"
 #include "state/display_strings.h"
 #include "ui/outlined.h"
+#include "ui/pinned.h"
 
 namespace player {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "player/field_buttons.h"
-#include "scene/hud.h"
+#include "ui/pinned.h"
 
 struct GameState;
 

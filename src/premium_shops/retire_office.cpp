@@ -6,13 +6,13 @@
 
 #include "field/room_changer.h"
 #include "platform/game.h"
-#include "scene/startup.h"
 #include "shops/shop_pattern.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/prices.h"
 #include "state/scene_ids.h"
+#include "state/start_values.h"
 #include "ui/outlined.h"
 
 using platform::HAlign;

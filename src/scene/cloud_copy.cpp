@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "craft/craft_skills.h"
+#include "craft/multibuy.h"
 #include "field/popups.h"
 #include "field/room_changer.h"
 #include "platform/game.h"
@@ -109,7 +110,7 @@ void take_download(platform::World& world, const AsyncEvent& ev) {
         return;
     }
     state::load(g, services);
-    state::mend_multibuy(g);
+    craft::mend_multibuy(g);
     restore_cost_factors(g);
     price_all(g);
     g.dailycavereward = 0;

@@ -10,6 +10,7 @@
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "state/silent_upload.h"
 #include "ui/hud_input.h"
 #include "ui/outlined.h"
 
@@ -111,7 +112,7 @@ void daily_tausta::claim() {
     s.DAILY_mine_open = 1;
     s.daily_can_reset_SM = 1;
     // With fewer pets the claim waits for the next autosave.
-    if (s.pets_owned >= kPetsForASave) scene::save_and_upload_silently(game());
+    if (s.pets_owned >= kPetsForASave) state::save_and_upload_silently(game());
 }
 
 void daily_tausta::show_the_gain() {

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr double kParkedLeft = 1000;
-constexpr double kPulseGrow = 1.2;
-constexpr double kPulseSettle = 1.03;
 constexpr double kIconTurn = 20;  // degrees a frame, clockwise
 
 const scene::CurrencyIconDef kCurrencyIcons[] = {
@@ -26,36 +23,24 @@ const scene::CurrencyIconDef kCurrencyIcons[] = {
 
 }  // namespace
 
-void hud_pinned::setup(const char* sprite, double d, double speed) {
-    sprite_index = game().sprites().find(sprite);
-    depth = d;
-    image_speed = speed;
-    placed_x = x;
-    placed_y = y;
-    placed_scale = image_xscale;
-    pin();
+void GUI_button_craft::create() {
+    setup("spr_GUI_button_craft", -10, 0);
 }
 
-void hud_pinned::pin(bool revealed) {
-    const auto& cam = world().camera();
-    x = revealed ? cam.x + placed_x : cam.x - kParkedLeft;
-    y = cam.y + placed_y;
-}
-
-void hud_pinned::pulse() {
-    const auto& in = world().input();
-    if (in.released && bbox().contains(in.x, in.y)) {
-        image_xscale *= kPulseGrow;
-        image_yscale *= kPulseGrow;
-    } else if (image_xscale > placed_scale) {
-        image_xscale = std::max(placed_scale, image_xscale / kPulseSettle);
-        image_yscale = std::max(placed_scale, image_yscale / kPulseSettle);
-    }
-}
-
-void hud_pinned::draw(platform::Canvas& c) {
-    pin();
+void GUI_button_craft::draw(platform::Canvas& c) {
+    pulse();
+    pin(scene::tutorial_shows(g(), "GUI_button_craft"));
     draw_self(c);
+    const platform::SpriteDef* d = game().sprites().get(sprite_index);
+    platform::TextDraw t;
+    t.font = platform::FontId::fnt_small;
+    t.x = x + (d ? (d->width / 2.0 - d->origin_x) * image_xscale : 0);
+    t.y = y + (d ? (d->height / 2.0 - d->origin_y) * image_yscale : 0);
+    t.text = "CRAFT";
+    t.halign = platform::HAlign::center;
+    t.valign = platform::VAlign::middle;
+    t.xscale = t.yscale = placed_scale > 0 ? image_xscale / placed_scale : 1;
+    platform::draw_text_outlined(c, t);
 }
 
 void options::create() {
@@ -182,6 +167,7 @@ void register_hud(platform::World& world) {
     k.add<upg_power_attack_possible>("upg_power_attack_possible");
     k.add<upg_unipower_possible>("upg_unipower_possible");
     k.add<upg_speed>("upg_speed");
+    k.add<GUI_button_craft>("GUI_button_craft");
 }
 
 }  // namespace scene

@@ -15,14 +15,6 @@
 
 namespace state {
 
-double prestige_level_of(double total) {
-    return std::floor(std::pow(0.3594 * total, 0.1773));
-}
-
-void mend_multibuy(GameState& g) {
-    if (!craft::is_multibuy_step(g.multibuy)) g.multibuy = 1;
-}
-
 void register_startup(platform::World& world) {
     world.kinds().add<create_all>("create_all");
     platform::SceneDef s;
@@ -43,7 +35,7 @@ void create_all::create() {
     state::start::set_before_load(s);
     load_state();
     state::start::unlock_amulet_parts(s);
-    state::mend_multibuy(s);
+    craft::mend_multibuy(s);
     fill_amulet_and_tome_names();  // with the tome locks between, as start-up always did
     s.cloudtimer = state::read_cloud_timer(services().data_dir());
     state::start::set_start_values(s);

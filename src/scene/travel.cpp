@@ -12,6 +12,7 @@
 #include "state/save_file.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"
+#include "state/silent_upload.h"
 
 namespace scene {
 
@@ -74,7 +75,7 @@ void building_exit(platform::World& world, GameState& g, const platform::Entity*
     g.*flag = 0;
     change_scene_to(world, scenes::rm_main);
     // What was bought with the prestige currency is kept at once, here and in the cloud.
-    if (scene == scenes::shop(2)) save_and_upload_silently(world.game());
+    if (scene == scenes::shop(2)) state::save_and_upload_silently(world.game());
 }
 
 void back_key(platform::World& world, platform::Services& services) {
@@ -106,16 +107,6 @@ void travel(platform::World& world, GameState& g, platform::Services& services) 
     building_exit(world, g, who);
     back_key(world, services);
     death(world, g);
-}
-
-void save_and_upload_silently(platform::Game& game) {
-    // A save that did not reach the disk must not replace the cloud copy either.
-    if (!state::save(game).saves_written) return;
-    GameState& g = game.state();
-    platform::Services& services = game.services();
-    if (!services.device().network_up()) return;
-    g.autosaved = 1;
-    g.cloud_save_id = services.games().upload(state::save_text(g), "General save game data");
 }
 
 }  // namespace scene

@@ -13,8 +13,4 @@ namespace scene {
 
 void travel(platform::World& world, GameState& g, platform::Services& services);
 
-// Saves and, while the device is online, sends the save to the cloud without telling the
-// player how it went.
-void save_and_upload_silently(platform::Game& game);
-
 }  // namespace scene

@@ -1,6 +1,5 @@
 #include "shops/shops_setup.h"
 
-#include "premium_shops/retire_office.h"
 #include "shops/gold_shop.h"
 #include "shops/hats.h"
 #include "shops/legacy_shop.h"
@@ -30,7 +29,6 @@ void register_shops(platform::World& world) {
 std::vector<platform::Placement> shop_scene_placements(int scene) {
     if (scene == scenes::rm_shop1)
         return shop_placements(gold_shop(), "shop1_purchase", "shop_kehys", "shop1_can_buy_arrow");
-    if (scene == scenes::rm_retire) return premium_shops::retire_placements();
     if (scene == scenes::shop(2)) {
         auto out = shop_placements(legacy_shop(), "shop2_purchase", "shop_kehys2",
                                    "shop2_can_buy_arrow", "shop_arrow_right2", "shop_arrow_left2");

@@ -16,6 +16,10 @@ inline constexpr int rm_shop4 = 29;
 inline constexpr int rm_retire = 30;
 inline constexpr int rm_townhall = 31;
 
+// The hub, the daily mine, the mines, the forests and the buildings.
+inline constexpr bool is_play_scene(int s) {
+    return s >= rm_main && s <= rm_townhall;
+}
 inline constexpr bool is_mine(int s) {
     return s >= rm_mine1 && s <= rm_mine14;
 }

@@ -1,5 +1,7 @@
 #include "state/start_values.h"
 
+#include <cmath>
+
 #include "state/game_state.h"
 
 namespace state::start {
@@ -231,3 +233,11 @@ void set_final_values(GameState& g) {
 }
 
 }  // namespace state::start
+
+namespace state {
+
+double prestige_level_of(double total) {
+    return std::floor(std::pow(0.3594 * total, 0.1773));
+}
+
+}  // namespace state

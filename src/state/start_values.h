@@ -4,6 +4,11 @@ struct GameState;
 
 // Start values of the unsaved fields, in the groups start-up sets them. Each group touches
 // only unsaved fields, so none of them disturbs what load read.
+namespace state {
+// prestige level from the total prestige currency ever earned
+double prestige_level_of(double prestige_currency_total);
+}  // namespace state
+
 namespace state::start {
 
 // Before the load: cloud confirm, pet count, shop 2 item 34 factor, debug display, prestige

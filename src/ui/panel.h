@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "scene/hud.h"
+#include "ui/pinned.h"
 
 // Screens are panels that wait off screen while their flag is 0, slide in while it is 1 and
 // then stay pinned to the view; their controls ride on them. A screen adds its own flag,

@@ -478,7 +478,7 @@ TEST(PetButton, ShowsTheActivePetAndPetOneForAnIdThatNamesNone) {
 TEST(PetScreen, StandsInEveryPlayScene) {
     PetGame p;
     for (int scene = scenes::rm_main; scene <= scenes::rm_townhall; ++scene) {
-        if (!scene::is_play_scene(scene)) continue;
+        if (!scenes::is_play_scene(scene)) continue;
         p.h.go(scene);
         EXPECT_EQ(p.h.count<pet_menu>(), 1) << scene;
         EXPECT_EQ(p.h.count<pet_menu_tausta>(), 1) << scene;

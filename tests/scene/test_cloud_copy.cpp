@@ -23,6 +23,7 @@
 #include "state/save_file.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"
+#include "state/silent_upload.h"
 #include "support/harness.h"
 
 namespace {
@@ -296,7 +297,7 @@ TEST(CloudSave, ASilentUploadNeverTells) {
     for (bool fails : {false, true}) {
         Cloud c;
         if (fails) c.games().fail_next_upload();
-        scene::save_and_upload_silently(c.h.game());
+        state::save_and_upload_silently(c.h.game());
         ASSERT_NE(c.g().cloud_save_id, -1);
         c.await_answers();
         EXPECT_FALSE(c.device().message_showing()) << fails;

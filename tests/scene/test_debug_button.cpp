@@ -275,7 +275,7 @@ TEST(DebugButton, TheScenesPlaceItOnlyInADeveloperBuild) {
         if (!s) continue;
         int placed = 0;
         for (const platform::Placement& p : s->placements) placed += p.kind == "CHEAT";
-        const bool play = scene::is_play_scene(index);
+        const bool play = scenes::is_play_scene(index);
         play_scenes += play;
         EXPECT_EQ(placed, on && play ? 1 : 0) << s->name;
     }

@@ -10,6 +10,7 @@
 #include "scene/startup.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "state/start_values.h"
 #include "support/harness.h"
 
 namespace {
