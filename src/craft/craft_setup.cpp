@@ -10,6 +10,7 @@
 #include "field/nodes.h"
 #include "platform/game.h"
 #include "platform/world.h"
+#include "ui/field_taps.h"
 
 namespace craft {
 
@@ -23,7 +24,9 @@ constexpr const char* kTabs[] = {"craft_mining", "craft_lumber", "craft_weapon",
 void register_craft(platform::World& world) {
     auto& k = world.kinds();
     k.add<craftskills_tausta>("craftskills_tausta");
+    ui::stops_field_taps(world, "craftskills_tausta");
     k.add<craft_tausta>("craft_tausta");
+    ui::stops_field_taps(world, "craft_tausta");
     for (int t = 1; t <= 5; ++t) k.add<craft_tab>(kTabs[t - 1], [t](craft_tab& e) { e.tab = t; });
     k.add<craft_tome>("craft_tome");
     k.add<craft_kehys>("craft_kehys");
@@ -41,6 +44,7 @@ void register_craft(platform::World& world) {
     }
     k.add<craft_possible_4>("craft_possible_4");
     k.add<craft_multibuy>("craft_multibuy");
+    ui::stops_field_taps(world, "craft_multibuy");
     k.add<craft_multibuy_shop2>("craft_multibuy_shop2");
     k.add<craft_upgrade_4>("craft_upgrade_4");
     for (int n = 1; n <= 3; ++n)

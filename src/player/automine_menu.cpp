@@ -4,6 +4,7 @@
 #include "player/field_buttons.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
+#include "ui/field_taps.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ std::vector<platform::Placement> automine_placements() {
 void register_automine_menu(platform::World& world) {
     auto& k = world.kinds();
     k.add<automine_MENU>("automine_MENU");
+    ui::stops_field_taps(world, "automine_MENU");
     k.add_rows<automine_entry>(kEntries, &automine_entry::row);
+    for (const AutomineEntryDef& e : kEntries) ui::stops_field_taps(world, e.kind);
 }
 
 }  // namespace player

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
+#include "ui/field_taps.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ std::span<const int> rare_kinds(int scene) {
 void register_field_aids(platform::World& world) {
     auto& k = world.kinds();
     k.add<town>("town");
+    ui::stops_field_taps(world, "town");
     k.add<ukko_arrows>("ukko_arrows");
     k.add<ukko_puhe>("ukko_puhe");
 }

@@ -5,6 +5,7 @@
 #include "player/boost_buttons.h"
 #include "player/skill_buttons.h"
 #include "state/display_strings.h"
+#include "ui/field_taps.h"
 #include "ui/outlined.h"
 #include "ui/pinned.h"
 
@@ -78,12 +79,18 @@ std::vector<platform::Placement> field_button_placements() {
 void register_field_buttons(platform::World& world) {
     auto& k = world.kinds();
     k.add<upg_power_mining>("upg_power_mining");
+    ui::stops_field_taps(world, "upg_power_mining");
     k.add<upg_power_lumber>("upg_power_lumber");
+    ui::stops_field_taps(world, "upg_power_lumber");
     k.add<upg_power_attack>("upg_power_attack");
+    ui::stops_field_taps(world, "upg_power_attack");
     k.add<upg_power_armor>("upg_power_armor");
     k.add<universal_dmg_upgrade>("universal_dmg_upgrade");
+    ui::stops_field_taps(world, "universal_dmg_upgrade");
     k.add<AD>("AD");
+    ui::stops_field_taps(world, "AD");
     k.add<AD2>("AD2");
+    ui::stops_field_taps(world, "AD2");
 }
 
 }  // namespace player

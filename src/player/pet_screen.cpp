@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/pet_catalogue.h"
 #include "state/saved_indices.h"
+#include "ui/field_taps.h"
 
 namespace player {
 
@@ -35,7 +36,9 @@ std::vector<platform::Placement> pet_placements() {
 void register_pets(platform::World& world) {
     auto& k = world.kinds();
     k.add<pet_menu>("pet_menu");
+    ui::stops_field_taps(world, "pet_menu");
     k.add<pet_menu_tausta>("pet_menu_tausta");
+    ui::stops_field_taps(world, "pet_menu_tausta");
     k.add<pet_menu_pet>("pet_menu_pet");
     k.add<pet_arrow_left>("pet_arrow_left");
     k.add<pet_arrow_right>("pet_arrow_right");

@@ -21,6 +21,7 @@
 #include "state/item_ids.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
+#include "ui/field_taps.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ const TouchKinds& touch_kinds(const platform::World& w) {
     auto& k = w.game().extension<TouchKinds>();
     if (k.held) return k;
     auto& kinds = w.game().world().kinds();
-    for (std::string_view c : player::control_kinds()) k.controls.push_back(kinds.hold(c));
+    for (const std::string& c : ui::field_tap_stoppers(w)) k.controls.push_back(kinds.hold(c));
     k.press_controls = hold_each(kinds, {"tutorial_yes", "tutorial_no"});
     k.blockers = hold_each(kinds, {"wall", "table", "shopkeeper"});
     k.nodes = hold_each(kinds, {"ore_1", "ore_2", "tree_1", "enemy"});
@@ -123,41 +124,6 @@ bool floors_down_in(int scene) {
 }  // namespace
 
 namespace player {
-
-std::span<const std::string_view> control_kinds() {
-    static constexpr std::string_view kControls[] = {
-        "upg_power_mining",
-        "upg_power_lumber",
-        "upg_power_attack",
-        "universal_dmg_upgrade",
-        "automine_MENU",
-        "automineores",
-        "autominelumber",
-        "automineleather",
-        "AD",
-        "AD2",
-        "town",
-        "pet_menu",
-        "pet_menu_tausta",
-        "GUI_button_craft",
-        "craft_tausta",
-        "craftskills_tausta",
-        "craft_multibuy",
-        "GUI_button_trade",
-        "trade_tausta",
-        "sell_all",
-        "options",
-        "options_tausta",
-        "tutorial_tausta",
-        "daily_tausta",
-        "shop_tausta_1",
-        "shop_tausta_2",
-        "shop_tausta_3",
-        "shop_tausta_retire",
-        "shop_tausta_th",
-    };
-    return kControls;
-}
 
 bool over_control(const platform::World& w, double x, double y) {
     return w.at_point_named(touch_kinds(w).controls, x, y) != nullptr;

@@ -112,8 +112,7 @@ struct ukko : platform::Entity, field::ViewShake {
 
 namespace player {
 void register_player(platform::World& world);
-// The kinds over which a touch release is not a field action.
-std::span<const std::string_view> control_kinds();
+// Whether a touch release there lands on a board or button that stops field taps.
 bool over_control(const platform::World& world, double x, double y);
 // The controls that act on the press and may be gone by the release: their touch stays theirs.
 bool acts_on_press(const platform::World& world, double x, double y);

@@ -3,6 +3,7 @@
 #include "premium_shops/amber_shop.h"
 #include "premium_shops/gem_shop.h"
 #include "state/scene_ids.h"
+#include "ui/field_taps.h"
 
 namespace premium_shops {
 
@@ -16,9 +17,11 @@ void register_amber_and_gem_shops(platform::World& world) {
     k.add<shop_arrow_left>("shop_arrow_left4");
     k.add<shop_kehys>("shop_kehys4");
     k.add<shop_tausta_3>("shop_tausta_3");
+    ui::stops_field_taps(world, "shop_tausta_3");
     k.add<shop3_can_buy_arrow>("shop3_can_buy_arrow");
     k.add<shop3_purchase>("shop3_purchase");
     k.add<shop_tausta_4>("shop_tausta_4");
+    ui::stops_field_taps(world, "shop_tausta_4");
     k.add<shop4_can_buy_arrow>("shop4_can_buy_arrow");
     k.add<shop4_purchase>("shop4_purchase");
 }

@@ -13,6 +13,7 @@
 #include "state/prices.h"
 #include "state/scene_ids.h"
 #include "state/start_values.h"
+#include "ui/field_taps.h"
 #include "ui/outlined.h"
 
 using platform::HAlign;
@@ -175,6 +176,7 @@ std::vector<platform::Placement> retire_placements() {
 void register_retire(platform::World& world) {
     auto& k = world.kinds();
     k.add<shop_tausta_retire>("shop_tausta_retire");
+    ui::stops_field_taps(world, "shop_tausta_retire");
     k.add<shopretire_purchase>("shopretire_purchase");
     k.add<shopretire_can_buy_arrow>("shopretire_can_buy_arrow");
 }

@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/silent_upload.h"
+#include "ui/field_taps.h"
 #include "ui/hud_input.h"
 #include "ui/outlined.h"
 
@@ -190,6 +191,7 @@ std::vector<platform::Placement> daily_reward_placements() {
 void register_daily_reward(platform::World& world) {
     auto& k = world.kinds();
     k.add<daily_tausta>("daily_tausta");
+    ui::stops_field_taps(world, "daily_tausta");
     k.add<daily_yes>("daily_yes");
     k.add_rows<daily_reward_caption>(kCaptions, &daily_reward_caption::row);
 }

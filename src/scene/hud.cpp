@@ -6,6 +6,7 @@
 #include "scene/trading_panel.h"
 #include "scene/tutorial.h"
 #include "state/game_state.h"
+#include "ui/field_taps.h"
 
 namespace {
 
@@ -158,7 +159,9 @@ std::vector<platform::Placement> hud_placements() {
 void register_hud(platform::World& world) {
     auto& k = world.kinds();
     k.add<options>("options");
+    ui::stops_field_taps(world, "options");
     k.add<sell_all>("sell_all");
+    ui::stops_field_taps(world, "sell_all");
     k.add<sell_all_icon>("sell_all_icon");
     k.add_rows<currency_icon>(kCurrencyIcons, &currency_icon::row);
     k.add<legacy2_icon>("legacy2_icon");
@@ -168,6 +171,7 @@ void register_hud(platform::World& world) {
     k.add<upg_unipower_possible>("upg_unipower_possible");
     k.add<upg_speed>("upg_speed");
     k.add<GUI_button_craft>("GUI_button_craft");
+    ui::stops_field_taps(world, "GUI_button_craft");
 }
 
 }  // namespace scene

@@ -8,6 +8,7 @@
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "ui/field_taps.h"
 #include "ui/outlined.h"
 
 namespace {
@@ -277,6 +278,7 @@ std::vector<platform::Placement> settings_placements() {
 void register_settings(platform::World& world) {
     auto& k = world.kinds();
     k.add<options_tausta>("options_tausta");
+    ui::stops_field_taps(world, "options_tausta");
     k.add_rows<options_control>(kControls, &options_control::row);
 }
 

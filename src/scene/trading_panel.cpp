@@ -4,6 +4,7 @@
 #include "scene/tutorial.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "ui/field_taps.h"
 #include "ui/outlined.h"
 
 namespace {
@@ -65,7 +66,9 @@ std::vector<platform::Placement> trading_panel_placements() {
 void register_trading_panel(platform::World& world) {
     auto& k = world.kinds();
     k.add<GUI_button_trade>("GUI_button_trade");
+    ui::stops_field_taps(world, "GUI_button_trade");
     k.add<trade_tausta>("trade_tausta");
+    ui::stops_field_taps(world, "trade_tausta");
     for (const TradeRowDef& r : kRows) {
         k.add<sell_all_upgrade>(r.button, [&r](sell_all_upgrade& e) { e.row = &r; });
         k.add<sell_all_possible>(r.glow, [&r](sell_all_possible& e) { e.row = &r; });

@@ -9,6 +9,7 @@
 #include "state/entries.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "ui/field_taps.h"
 #include "ui/hud_input.h"
 #include "ui/outlined.h"
 
@@ -304,6 +305,7 @@ std::vector<platform::Placement> tutorial_placements() {
 void register_tutorial(platform::World& world) {
     auto& k = world.kinds();
     k.add<tutorial_tausta>("tutorial_tausta");
+    ui::stops_field_taps(world, "tutorial_tausta");
     k.add<TUTORIAL_ukko>("TUTORIAL_ukko");
     k.add<tutorial_yes>("tutorial_yes");
     k.add<tutorial_no>("tutorial_no");

@@ -4,6 +4,7 @@
 #include "shops/hats.h"
 #include "shops/legacy_shop.h"
 #include "state/scene_ids.h"
+#include "ui/field_taps.h"
 
 namespace shops {
 
@@ -14,6 +15,7 @@ void register_shops(platform::World& world) {
     k.add<shop_arrow_left>("shop_arrow_left");
     k.add<shop_kehys>("shop_kehys");
     k.add<shop_tausta_1>("shop_tausta_1");
+    ui::stops_field_taps(world, "shop_tausta_1");
     k.add<shop1_can_buy_arrow>("shop1_can_buy_arrow");
     k.add<shop1_purchase>("shop1_purchase");
     // The legacy shop's arrows and frame behave as the gold shop's, on their own panel.
@@ -21,6 +23,7 @@ void register_shops(platform::World& world) {
     k.add<shop_arrow_left>("shop_arrow_left2");
     k.add<shop_kehys>("shop_kehys2");
     k.add<shop_tausta_2>("shop_tausta_2");
+    ui::stops_field_taps(world, "shop_tausta_2");
     k.add<shop2_can_buy_arrow>("shop2_can_buy_arrow");
     k.add<shop2_purchase>("shop2_purchase");
     k.add<shop2_equip>("shop2_equip");

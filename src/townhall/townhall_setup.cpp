@@ -1,6 +1,7 @@
 #include "state/scene_ids.h"
 #include "townhall/th_pages.h"
 #include "townhall/townhall.h"
+#include "ui/field_taps.h"
 
 namespace townhall {
 
@@ -22,6 +23,7 @@ std::span<const shopth_item::Row> icon_rows() {
 void register_townhall(platform::World& world) {
     auto& k = world.kinds();
     k.add<shop_tausta_th>("shop_tausta_th");
+    ui::stops_field_taps(world, "shop_tausta_th");
     k.add_rows<shopth_item>(icon_rows(), &shopth_item::row);
     for (int t = 1; t <= 5; ++t)
         k.add<th_menu>("th_menu" + std::to_string(t), [t](th_menu& m) { m.tab = t; });

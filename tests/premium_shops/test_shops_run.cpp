@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl_canvas.h"
+#include "player/ukko.h"
 #include "premium_shops/amber_shop.h"
 #include "premium_shops/gem_shop.h"
 #include "shop_fixture.h"
@@ -86,6 +87,40 @@ TEST(AmberAndGemShopRun, FromTheHubIntoBothShopsWithAPurchaseEach) {
     picture("5-gem-bought");
     EXPECT_TRUE(h.canvas().drew_text("Total bonus: 10%"));
     leave();
+}
+
+}  // namespace
+
+namespace {
+
+// The board of every building takes the taps over it: the player stays where it stands.
+TEST(BuildingBoards, ATapOnTheBoardDoesNotWalkThePlayer) {
+    struct Case {
+        int scene;
+        const char* board;
+    };
+    const Case cases[] = {
+        {scenes::rm_shop1, "shop_tausta_1"},       {scenes::shop(2), "shop_tausta_2"},
+        {scenes::shop(3), "shop_tausta_3"},        {scenes::rm_shop4, "shop_tausta_4"},
+        {scenes::rm_retire, "shop_tausta_retire"}, {scenes::rm_townhall, "shop_tausta_th"},
+    };
+    for (const Case& c : cases) {
+        testing_support::Harness h;
+        testing_support::past_tutorial_and_daily_reward(h);
+        h.go(c.scene);
+        h.run(kComeIn + 4);
+        const platform::Entity* board = h.world().first_named(c.board);
+        const ukko* u = h.first<ukko>();
+        ASSERT_TRUE(board && u) << c.board;
+        const platform::Box b = board->bbox();
+        const auto& cam = h.world().camera();
+        const double tx = u->target_x, ty = u->target_y;
+        // Between the board's middle and its top edge, clear of its purchase button.
+        h.tap(b.x + b.w / 2 - cam.x, b.y + b.h / 4 - cam.y);
+        h.run(2);
+        EXPECT_EQ(u->target_x, tx) << c.board;
+        EXPECT_EQ(u->target_y, ty) << c.board;
+    }
 }
 
 }  // namespace

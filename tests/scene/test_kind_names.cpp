@@ -10,6 +10,7 @@
 #include "scene/hud_taps.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
+#include "ui/field_taps.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST(KindNames, EveryPlacedKindAndControllerOfEverySceneIsBuiltOrStillToCome) {
 TEST(KindNames, EveryControlAndHudTapIsOnAKindBuiltOrStillToCome) {
     Harness h({.boot = false});
     const platform::KindRegistry& kinds = h.world().kinds();
-    for (std::string_view k : player::control_kinds())
+    ASSERT_FALSE(ui::field_tap_stoppers(h.world()).empty());
+    for (const std::string& k : ui::field_tap_stoppers(h.world()))
         EXPECT_TRUE(kinds.known(k)) << "control " << k;
     for (std::string_view k : scene::tap_kinds()) EXPECT_TRUE(kinds.known(k)) << "tap on " << k;
 }
