@@ -16,6 +16,7 @@
 #include "state/name_tables.h"
 #include "state/saved_indices.h"
 #include "ui/outlined.h"
+#include "ui/text_colours.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ namespace names = state::names;
 // Lines start right of and above the picture, each a fixed step under the one before.
 constexpr double kTextDx = 20, kTextDy = -16, kLineStep = 10;
 constexpr double kPieceGap = 4;  // between the pieces of the damage line
-constexpr int kGreen = 65280;
-constexpr int kYellow = 65535;
+using namespace ui::text_colour;
 constexpr int kDescOutline = 4210752;
 constexpr double kPulseGrow = 1.2, kPulseSettle = 1.03;
 constexpr int kLastArmorToBuy = 10;

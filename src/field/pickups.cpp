@@ -8,6 +8,7 @@
 #include "field/popups.h"
 #include "platform/game.h"
 #include "state/game_state.h"
+#include "state/item_ids.h"
 #include "state/scene_ids.h"
 
 namespace {
@@ -24,9 +25,7 @@ double corner(double v) {
     return 32 * std::floor(v / 32);
 }
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 // The ids of what the pickups look for, held once per game.
 struct PickupKinds {

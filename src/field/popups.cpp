@@ -4,10 +4,11 @@
 
 #include "platform/game.h"
 #include "state/display_strings.h"
+#include "ui/text_colours.h"
 
 namespace {
 
-constexpr int kYellow = 65535;
+using namespace ui::text_colour;
 constexpr int kOreIconLimit = 60;    // a new ore icon goes at once from this many on
 constexpr int kOtherIconLimit = 50;  // the same for lumber and leather icons
 constexpr int kAmberGivesWay = 50;   // ore icons alive that push amber icons out

@@ -23,9 +23,7 @@ struct Gate {
     bool home_only;  // absent in the other universe
 };
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 // The keys bought in the gold shop and in the legacy shop.
 template <int Item>

@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "ui/field_taps.h"
+#include "ui/text_colours.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr double kDepth = -10;
 constexpr double kSlide = 40;
 constexpr double kOutOfReach = -2000;
 
-constexpr int kYellow = 65535, kOrange = 4235519, kGreen = 65280;
+using namespace ui::text_colour;
 
 const player::AutomineEntryDef kEntries[] = {
     {"automineores", "spr_automine_ore", -281, "Miner's brain implant", item::shop1::miner_implant,
@@ -24,9 +25,7 @@ const player::AutomineEntryDef kEntries[] = {
      item::shop1::hunter_implant, item::shop3::hunter_implant_2, &GameState::automineleather},
 };
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 }  // namespace
 

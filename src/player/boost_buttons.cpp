@@ -9,6 +9,7 @@
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/prices.h"
+#include "ui/hud_input.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ constexpr int kSecond = 30;           // frames
 constexpr double kIconsInFront = 10;  // depth units in front of the player
 constexpr double kBonusBase = 20;     // amber
 
-bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
-}
+using scene::released_on;
 
 // Both boosts wait for the end of the tutorial, their clocks running meanwhile.
 bool tutorial_over(const GameState& g) {

@@ -29,9 +29,7 @@ constexpr double kGrowX = 0.3, kGrowY = 0.2, kPeakX = 1.2, kSettleX = 0.1, kShri
 // Sums of tenths land a hair off their decimal value; compare as the game's runtime does.
 constexpr double kEpsilon = 1e-5;
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 bool has_way_home(int scene) {
     return scene == scenes::rm_mine_DAILY || scenes::is_mine(scene) || scenes::is_forest(scene);

@@ -16,9 +16,7 @@ constexpr int kDarkMine = 11;  // no lamp lights it
 constexpr int kFirstHat = 35, kLastHat = 46;
 constexpr double kHatScale = 2;
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 }  // namespace
 

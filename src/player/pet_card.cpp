@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/pet_catalogue.h"
 #include "ui/outlined.h"
+#include "ui/text_colours.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kRecomputeTimer = 0;
 constexpr int kRecomputeEvery = 15;
 constexpr double kTextDx = 24, kTextDy = -15, kLineHeight = 10;
 
-constexpr int kGreen = 65280, kYellow = 65535, kCyan = 16776960;
+using namespace ui::text_colour;
 
 struct CardText {
     const char* desc1;

@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/prices.h"
 #include "ui/buying.h"
+#include "ui/text_colours.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr double kButtonDepth = -10;
 // The training's sparkles come one layer in front of its glow.
 constexpr double kGlowDepth = -11;
 constexpr double kTrainingStep = 4;
-constexpr int kGreen = 65280;
+using namespace ui::text_colour;
 // The plates' icon slot ends here, in picture pixels from the left edge.
 constexpr double kPlateSlotRight = 16;
 

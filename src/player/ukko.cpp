@@ -29,9 +29,7 @@ constexpr int kRegenTimer = 0, kAmberClockTimer = 1, kCullTimer = 2;
 constexpr double kGroundTapLimit = 750;
 constexpr double kRush = 10;
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 double corner(double v) {
     return field::kCell * std::floor(v / field::kCell);

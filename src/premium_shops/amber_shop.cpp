@@ -5,6 +5,7 @@
 #include "state/item_ids.h"
 #include "state/prices.h"
 #include "state/scene_ids.h"
+#include "ui/text_colours.h"
 
 namespace premium_shops {
 
@@ -13,7 +14,7 @@ namespace {
 using shops::ShopEntry;
 using shops::StatusLine;
 
-constexpr int kYellow = 65535, kPink = 16754163;
+using namespace ui::text_colour;
 constexpr double kPermanentDy = 120;
 constexpr int kLastLevelled = 7;    // entries 1-7 are priced by level
 constexpr int kLastRepeating = 11;  // entries 1-11 repeat while held

@@ -4,6 +4,7 @@
 #include "state/game_state.h"
 #include "state/prices.h"
 #include "state/scene_ids.h"
+#include "ui/text_colours.h"
 
 namespace premium_shops {
 
@@ -12,7 +13,7 @@ namespace {
 using shops::ShopEntry;
 using shops::StatusLine;
 
-constexpr int kYellow = 65535, kPink = 16754163;
+using namespace ui::text_colour;
 constexpr double kPermanentDy = 120;
 constexpr int kItems = 14, kLastLevelled = 12;
 

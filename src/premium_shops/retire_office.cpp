@@ -14,7 +14,9 @@
 #include "state/scene_ids.h"
 #include "state/start_values.h"
 #include "ui/field_taps.h"
+#include "ui/hud_input.h"
 #include "ui/outlined.h"
+#include "ui/text_colours.h"
 
 using platform::HAlign;
 using scene::outlined;
@@ -23,7 +25,7 @@ namespace premium_shops {
 
 namespace {
 
-constexpr int kCyan = 16776960;
+using namespace ui::text_colour;
 constexpr double kIconGap = 11, kIconScale = 2;
 constexpr double kHidden = -2000;
 constexpr double kPulseGrow = 1.2, kPulseSettle = 1.03;
@@ -113,10 +115,7 @@ constexpr std::array<RunReset, 20> kRunResets{{
 constexpr int kStrangeSpots[] = {1, 2, 3, 4, 5, 6, 7, 8, 11};
 constexpr int kLastGoldItem = 24, kBuyAll = 999;
 
-bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
-}
+using scene::released_on;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "ui/field_taps.h"
 #include "ui/hud_input.h"
 #include "ui/outlined.h"
+#include "ui/text_colours.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const PanelSlide kSlide{.parked = -1000, .step = 80, .start_x = std::nullopt};
 constexpr double kTitleDx = 80, kTitleDy = 6;
 
 constexpr double kLineGap = 10, kFirstLineDy = -11, kTextDx = 18;
-constexpr int kGreen = 65280;
+using namespace ui::text_colour;
 
 constexpr double kAmber = 25, kAmberWithHorn = 75;
 constexpr int kAmberIcons = 25;

@@ -14,9 +14,7 @@ namespace scene {
 
 namespace {
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 // The ring of the trader and the boost each double every trading power.
 struct TradeFactors {

@@ -33,9 +33,7 @@ constexpr int kScoresEvery = 1800;
 constexpr int kGemEvery = 10;
 constexpr int kStringsEvery = 2;
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 }  // namespace
 

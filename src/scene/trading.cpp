@@ -53,9 +53,7 @@ constexpr Trade kTrades[] = {
 // A short touch buys on its release.
 constexpr HoldToBuy kSellLevelButtons{};
 
-bool owned(double level) {
-    return level >= 1;
-}
+using item::owned;
 
 const Trade& trade_of(Resource r) {
     return kTrades[static_cast<int>(r)];

@@ -5,7 +5,9 @@
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "ui/field_taps.h"
+#include "ui/hud_input.h"
 #include "ui/outlined.h"
+#include "ui/text_colours.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr double kLabelDy = 6;
 constexpr double kLineGap = 10;
 constexpr double kTextGap = 4;    // between a button and the right end of its texts
 constexpr double kPriceGap = 10;  // the price ends this much further left, for its icon
-constexpr int kGreen = 65280;
+using namespace ui::text_colour;
 
 const scene::TradeRowDef kRows[] = {
     {"sell_all_upgrade_ore", "upg_power_miningsell_possible", "sell_all_disable_ore", 0,
@@ -34,10 +36,7 @@ const scene::TradeRowDef kRows[] = {
      &G::draw_sell_level_leather_cost, "spr_hud_leather", &G::auto_sell_leather},
 };
 
-bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
-}
+using scene::released_on;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "state/prices.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
+#include "ui/text_colours.h"
 
 namespace shops {
 
@@ -16,8 +17,7 @@ namespace {
 
 using namespace legacy;
 
-constexpr int kOrange = 4235519, kGreen = 65280, kYellow = 65535;
-constexpr int kPink = 243 + 165 * 256 + 255 * 65536;
+using namespace ui::text_colour;
 constexpr double kPermanentDy = 120;
 
 // Names and lines as the shop shows them; the two live lines are written every frame.

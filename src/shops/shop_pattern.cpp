@@ -7,7 +7,9 @@
 #include "platform/game.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "ui/hud_input.h"
 #include "ui/outlined.h"
+#include "ui/text_colours.h"
 
 namespace shops {
 
@@ -20,7 +22,7 @@ constexpr double kPanelDepth = layer::panel, kRiderDepth = layer::controls, kTop
 const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
 constexpr double kCaptionDx = 167, kCaptionDy = -2;
 constexpr double kInfoDx = 168;
-constexpr int kSilver = 12632256, kOrange = 4235519, kGreen = 65280;
+using namespace ui::text_colour;
 constexpr double kHidden = -2000;
 constexpr double kIconPulse = 1.2, kIconSettle = 0.1;
 constexpr int kArrowEvery = 30;
@@ -28,10 +30,7 @@ constexpr double kButtonPulse = 1.1, kButtonSettle = 0.1, kButtonGrowth = 0.6;
 constexpr double kCoinScale = 2;
 constexpr double kFrameSpeed = 0.4, kMarkerSpeed = 2;
 
-bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
-}
+using scene::released_on;
 
 // The shop panels there are; a scene holds one of them at most.
 constexpr std::string_view kPanels[] = {"shop_tausta_1", "shop_tausta_2", "shop_tausta_3",

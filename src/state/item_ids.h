@@ -4,6 +4,11 @@
 // entries that the code reads by name are here.
 namespace item {
 
+// An item of any shop is owned from level 1 on.
+inline constexpr bool owned(double level) {
+    return level >= 1;
+}
+
 // The gold shop.
 namespace shop1 {
 inline constexpr int ominous_key = 1;    // mine 2

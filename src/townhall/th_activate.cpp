@@ -3,6 +3,7 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "townhall/townhall.h"
+#include "ui/hud_input.h"
 #include "ui/outlined.h"
 
 namespace {
@@ -14,10 +15,7 @@ constexpr double kTolerance = 1e-6;
 constexpr int kPuffs = 30;
 constexpr int kFirstPet = 101, kLastPet = 139;
 
-bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
-}
+using scene::released_on;
 
 // A selected entry that is an owned pet other than the active one.
 bool can_activate(const GameState& s, int entry) {

@@ -9,7 +9,9 @@
 #include "state/game_state.h"
 #include "townhall/th_catalogue.h"
 #include "townhall/th_pages.h"
+#include "ui/hud_input.h"
 #include "ui/outlined.h"
+#include "ui/text_colours.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr double kPanelDepth = -25, kRiderDepth = -26, kTopDepth = -27;
 const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
 constexpr double kLabelDx = 167, kLabelDy = -2;
 constexpr double kInfoDx = 168;
-constexpr int kGreen = 65280, kOrange = 4235519;
+using namespace ui::text_colour;
 constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
 constexpr double kFramePulse = 1.2, kFrameSettle = 1.03;
 constexpr int kArrowEvery = 30;
@@ -30,10 +32,7 @@ constexpr double kPopEnd = 30, kPopClock = 2, kPopGrowth = 0.5;
 // Scales that come back to their placed value through sums of fractional steps.
 constexpr double kTolerance = 1e-6;
 
-bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
-}
+using scene::released_on;
 
 // Counts and ranks as plain digits; a fraction only an edited save could hold shows as is.
 std::string number_text(double v) {

@@ -35,6 +35,12 @@ inline bool held_over(const platform::World& world, platform::KindId kind) {
     return world.input().held && touch_over(world, kind);
 }
 
+// A touch released over this entity this frame.
+inline bool released_on(const platform::Entity& e) {
+    const auto& in = e.world().input();
+    return in.released && e.bbox().contains(in.x, in.y);
+}
+
 inline void show_every(const platform::World& world, std::string_view kind, bool shown) {
     for (platform::Entity* e : world.all_named({kind}, true)) e->visible = shown;
 }
