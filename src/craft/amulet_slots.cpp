@@ -7,6 +7,7 @@
 #include "platform/game.h"
 #include "state/game_state.h"
 #include "state/saved_indices.h"
+#include "ui/banner.h"
 
 namespace {
 
@@ -128,17 +129,5 @@ void tome_tausta::sparkle() {
 }
 
 void tome_tausta::draw_lines(platform::Canvas& c) const {
-    platform::TextDraw d;
-    d.x = x + 6;
-    d.halign = platform::HAlign::center;
-    d.xscale = d.yscale = image_xscale / 2;
-    d.colour = platform::c_white;
-    d.font = platform::FontId::fnt_small;
-    d.y = y - 12;
-    d.text = "TOME CRAFTING slot";
-    platform::draw_text_outlined(c, d);
-    d.font = platform::FontId::fnt_main;
-    d.y = y - 2;
-    d.text = "UNLOCKED!";
-    platform::draw_text_outlined(c, d);
+    ui::draw_banner_text(c, *this, {.top = "TOME CRAFTING slot", .bottom = "UNLOCKED!"});
 }

@@ -8,6 +8,7 @@
 #include "scene/trading.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "ui/banner.h"
 
 namespace {
 
@@ -130,19 +131,8 @@ void offline_tausta::sparkle() {
 }
 
 void offline_tausta::draw_lines(platform::Canvas& c) const {
-    platform::TextDraw d;
-    d.x = x + 6;
-    d.halign = platform::HAlign::center;
-    d.xscale = d.yscale = image_xscale / 2;
-    d.colour = platform::c_white;
-    d.font = platform::FontId::fnt_small;
-    d.y = y - 12;
-    d.text = "OFFLINE TRADING INCOME";
-    platform::draw_text_outlined(c, d);
-    d.font = platform::FontId::fnt_main;
-    d.y = y - 2;
-    d.text = scene::offline_amount_text(shown);
-    platform::draw_text_outlined(c, d);
+    const std::string amount = scene::offline_amount_text(shown);
+    ui::draw_banner_text(c, *this, {.top = "OFFLINE TRADING INCOME", .bottom = amount});
 }
 
 namespace scene {

@@ -4,6 +4,7 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
+#include "ui/banner.h"
 
 namespace {
 
@@ -84,20 +85,12 @@ void ach_tausta::sparkle() {
 
 void ach_tausta::draw_lines(platform::Canvas& c) const {
     if (!(image_xscale > 0 && image_yscale > 0)) return;
-    platform::TextDraw d;
-    d.font = platform::FontId::fnt_small;
-    d.x = x + 6;
-    d.halign = platform::HAlign::center;
-    d.xscale = image_xscale / 2;
-    d.yscale = image_yscale / 2;
-    d.angle = image_angle;
-    d.colour = platform::c_white;
-    d.y = y - 10;
-    d.text = "NEW ACHIEVEMENT";
-    platform::draw_text_outlined(c, d);
-    d.y = y;
-    d.text = "UNLOCKED";
-    platform::draw_text_outlined(c, d);
+    ui::draw_banner_text(c, *this,
+                         {.top = "NEW ACHIEVEMENT",
+                          .bottom = "UNLOCKED",
+                          .bottom_font = platform::FontId::fnt_small,
+                          .top_dy = -10,
+                          .bottom_dy = 0});
 }
 
 namespace townhall {
