@@ -20,12 +20,12 @@ using scene::outlined;
 
 constexpr double kPanelDepth = layer::panel, kRiderDepth = layer::controls, kTopDepth = layer::top;
 const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
-constexpr double kCaptionDx = 167, kCaptionDy = -2;
-constexpr double kInfoDx = 168;
+constexpr double kCaptionDx = look::caption_dx, kCaptionDy = look::caption_dy;
+constexpr double kInfoDx = look::info_dx;
 using namespace ui::text_colour;
 constexpr double kHidden = -2000;
 constexpr double kIconPulse = 1.2, kIconSettle = 0.1;
-constexpr int kArrowEvery = 30;
+constexpr int kArrowEvery = look::arrow_every;
 constexpr double kButtonPulse = 1.1, kButtonSettle = 0.1, kButtonGrowth = 0.6;
 constexpr double kCoinScale = 2;
 constexpr double kFrameSpeed = 0.4, kMarkerSpeed = 2;

@@ -85,6 +85,13 @@ const PanelSlide& building_slide();
 namespace layer {
 inline constexpr double panel = -25, controls = -26, top = -27;
 }
+// Where a building's panel writes: its caption beside the top edge's middle, the pick's lines
+// on the middle line; and how often its page arrows pulse.
+namespace look {
+inline constexpr double caption_dx = 167, caption_dy = -2;
+inline constexpr double info_dx = 168;
+inline constexpr int arrow_every = 30;
+}  // namespace look
 
 // Level and cap of an entry of shop 1-4; 0 for anything else.
 double level_of(const GameState& g, int shop, int entry);

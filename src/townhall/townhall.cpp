@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/game.h"
+#include "shops/shop_pattern.h"
 #include "state/entries.h"
 #include "state/game_state.h"
 #include "townhall/th_catalogue.h"
@@ -20,14 +21,14 @@ using platform::HAlign;
 using scene::outlined;
 using namespace townhall;
 
-constexpr double kPanelDepth = -25, kRiderDepth = -26, kTopDepth = -27;
-const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
-constexpr double kLabelDx = 167, kLabelDy = -2;
-constexpr double kInfoDx = 168;
+constexpr double kPanelDepth = shops::layer::panel, kRiderDepth = shops::layer::controls,
+                 kTopDepth = shops::layer::top;
+constexpr double kLabelDx = shops::look::caption_dx, kLabelDy = shops::look::caption_dy;
+constexpr double kInfoDx = shops::look::info_dx;
 using namespace ui::text_colour;
 constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
 constexpr double kFramePulse = 1.2, kFrameSettle = 1.03;
-constexpr int kArrowEvery = 30;
+constexpr int kArrowEvery = shops::look::arrow_every;
 constexpr double kPopEnd = 30, kPopClock = 2, kPopGrowth = 0.5;
 // Scales that come back to their placed value through sums of fractional steps.
 constexpr double kTolerance = 1e-6;
@@ -72,7 +73,7 @@ void shopth_item::create() {
 // ---- The panel --------------------------------------------------------------------------
 
 void shop_tausta_th::create() {
-    setup_panel("spr_th_tausta", kPanelDepth, kSlide);
+    setup_panel("spr_th_tausta", kPanelDepth, shops::building_slide());
     g().th_menu_selected = 1;
     g().craft_menu_open_shopth = 1;
     page = 1;
