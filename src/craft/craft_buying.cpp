@@ -5,6 +5,7 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
+#include "state/entries.h"
 #include "state/game_state.h"
 #include "state/prices.h"
 #include "ui/buying.h"
@@ -17,11 +18,7 @@ using craft::Purchase;
 using platform::HAlign;
 using scene::outlined;
 
-struct Row {
-    Purchase buys;
-    std::string G::*text;  // the price as the display strings write it
-    const char* icon;
-};
+using Row = craft::PurchaseRow;
 
 constexpr const char* kOre = "spr_hud_ore";
 constexpr const char* kLumber = "spr_hud_lumber";
@@ -66,16 +63,10 @@ const Row kRows[4][3] = {
 };
 
 constexpr const char* kButtons[] = {"craft_upgrade_1", "craft_upgrade_2", "craft_upgrade_3"};
-constexpr double kArmorTop = 10;
+constexpr double kArmorTop = craft::kArmorTop;
 constexpr double kDustOverGlows = -16;
 constexpr double kViewDust = 4;  // up and left of the equipped view's origin
 constexpr scene::HoldToBuy kPressToBuy{.buys_on_press = true};
-
-const Row* row_for(int tab, int button) {
-    if (tab < 1 || tab > 4 || button < 1 || button > 3) return nullptr;
-    const Row& r = kRows[tab - 1][button - 1];
-    return r.buys.stock ? &r : nullptr;
-}
 
 bool can_buy(const GameState& g, const Purchase& p) {
     const double level = g.*p.level;
@@ -91,7 +82,7 @@ void sparkle(platform::World& world, bool on_press) {
     const int n = on_press ? rng.irandom_range(5, 6) : rng.irandom_range(2, 3);
     const auto& in = world.input();
     field::puffs<dust_2>(world, n, in.x, in.y, kDustOverGlows);
-    if (const auto* view = world.first<craft_current_weapon>())
+    if (const platform::Entity* view = world.first_named("craft_current_weapon"))
         field::puffs<dust_2>(world, n, view->x - kViewDust, view->y - kViewDust, view->depth);
 }
 
@@ -108,6 +99,16 @@ void buy(platform::World& world, GameState& g, const Purchase& p, bool on_press)
 }  // namespace
 
 namespace craft {
+
+int selected_tab(const GameState& g) {
+    return state::entry_number(g.craft_menu_selected, 1, 6).value_or(0);
+}
+
+const PurchaseRow* row_for(int tab, int button) {
+    if (tab < 1 || tab > 4 || button < 1 || button > 3) return nullptr;
+    const PurchaseRow& r = kRows[tab - 1][button - 1];
+    return r.buys.stock ? &r : nullptr;
+}
 
 const Purchase* purchase_for(int tab, int button) {
     const Row* r = row_for(tab, button);
@@ -129,67 +130,3 @@ void craft_purchases(platform::World& world, GameState& g) {
 }
 
 }  // namespace craft
-
-void craft_upgrade::create() {
-    setup("spr_GUI_craft_upgrade", -14, 0);
-}
-
-double& craft_upgrade::lock() const {
-    GameState& s = g();
-    const bool tome = craft::selected_tab(s) == 6;
-    switch (button) {
-        case 1:
-            return tome ? s.craft2_locked_tome : s.craft2_locked;
-        case 2:
-            return tome ? s.craft3_locked_tome : s.craft3_locked;
-        default:
-            return tome ? s.craft1_locked_tome : s.craft1_locked;
-    }
-}
-
-void craft_upgrade::draw(platform::Canvas& c) {
-    const bool open = ride_open();
-    const int tab = craft::selected_tab(g());
-    const bool locks = tab == 5 || tab == 6;
-    const auto& in = world().input();
-    if (open && locks && in.released && bbox().contains(in.x, in.y)) {
-        double& l = lock();
-        l = l == 1 ? 0 : 1;
-    }
-    const bool shown = locks || row_for(tab, button);
-    if (!shown) return;
-    pulse();
-    if (open) draw_face(c, tab);
-}
-
-void craft_upgrade::draw_face(platform::Canvas& c, int tab) {
-    const GameState& s = g();
-    const auto& sprites = game().sprites();
-    const double right = x - 3;
-    if (tab == 5 || tab == 6) {
-        sprite_index = sprites.find("spr_GUI_craft_lock");
-        image_speed = 0;
-        image_index = lock() == 1 ? 1 : 0;
-        draw_self(c);
-        outlined(c, right, y, lock() == 1 ? "LOCKED" : "UNLOCKED", HAlign::right);
-        return;
-    }
-    sprite_index = sprites.find("spr_GUI_craft_upgrade");
-    image_speed = 0.25;
-    draw_self(c);
-    const Row* r = row_for(tab, button);
-    if (!r) return;
-    const bool armor = r->buys.armor;
-    outlined(c, right, y, armor ? "CRAFT" : "CRAFT MOD", HAlign::right);
-    const bool top = armor && !(s.armor_level < kArmorTop);
-    outlined(c, right, y + 12, top ? std::string("???") : s.*r->text, HAlign::right);
-    const platform::SpriteId icon = sprites.find(r->icon);
-    if (const platform::SpriteDef* d = sprites.get(icon)) {
-        platform::SpriteDraw icon_draw;
-        icon_draw.sprite = icon;
-        icon_draw.xscale = icon_draw.yscale = 2;
-        icon_draw.x = right - (d->width - d->origin_x) * 2;
-        icon_draw.y = y + 25 + d->origin_y * 2;
-        c.sprite(icon_draw);
-    }
-}

@@ -1,14 +1,15 @@
 #pragma once
 #include <string>
 
-#include "craft/craft_panel.h"
-
+namespace platform {
+class World;
+}
 struct GameState;
 
-// The three buy buttons of the crafting panel: the head, wood and handle of the selected
-// tool, the next armor in the armor tab, and the locks of the selected amulet's or tome's
-// parts in tabs 5 and 6. The board makes the purchases; the buttons wear their faces and
-// flip the locks.
+// What the three buy buttons of the crafting panel buy: the head, wood and handle of the
+// selected tool, and the next armor in the armor tab. The board makes the purchases; the
+// buttons (craft_panel.h) wear their faces and, in tabs 5 and 6, flip the locks of the
+// selected amulet's or tome's parts.
 namespace craft {
 
 // What one button buys in one tab.
@@ -20,8 +21,22 @@ struct Purchase {
     bool armor;  // one level, at most 10, no price run
 };
 
-// The purchase of button 1 (wood), 2 (handle) or 3 (head) in a tab; null where the button
-// buys nothing there.
+// A button's purchase with the price text and the currency icon its face shows.
+struct PurchaseRow {
+    Purchase buys;
+    std::string GameState::*text;  // the price as the display strings write it
+    const char* icon;
+};
+
+// The armor is crafted up to this level.
+inline constexpr double kArmorTop = 10;
+
+// The selected tab, 1 to 6; 0 for a value that is none of them.
+int selected_tab(const GameState& g);
+
+// The purchase of button 1 (wood), 2 (handle) or 3 (head) in a tab with its face; null where
+// the button buys nothing there.
+const PurchaseRow* row_for(int tab, int button);
 const Purchase* purchase_for(int tab, int button);
 
 // The armor's leather price at its level and the leatherworking factor.
@@ -32,13 +47,3 @@ double armor_price(double armor_level, double leatherworking_factor);
 void craft_purchases(platform::World& world, GameState& g);
 
 }  // namespace craft
-
-struct craft_upgrade : craft_control {
-    int button = 0;  // 1 wood, 2 handle, 3 head
-    void create() override;
-    void draw(platform::Canvas& c) override;
-
-  private:
-    double& lock() const;
-    void draw_face(platform::Canvas& c, int tab);
-};

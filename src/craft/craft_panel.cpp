@@ -23,14 +23,6 @@ double sprite_width(const platform::Entity& e) {
 
 }  // namespace
 
-namespace craft {
-
-int selected_tab(const GameState& g) {
-    return state::entry_number(g.craft_menu_selected, 1, 6).value_or(0);
-}
-
-}  // namespace craft
-
 void craft_tausta::create() {
     setup_panel("spr_craft_tausta", -13, kSlide);
 }
@@ -156,4 +148,68 @@ void craft_possible_4::draw(platform::Canvas& c) {
             break;
     }
     if (shown) draw_self(c);
+}
+
+void craft_upgrade::create() {
+    setup("spr_GUI_craft_upgrade", -14, 0);
+}
+
+double& craft_upgrade::lock() const {
+    GameState& s = g();
+    const bool tome = craft::selected_tab(s) == 6;
+    switch (button) {
+        case 1:
+            return tome ? s.craft2_locked_tome : s.craft2_locked;
+        case 2:
+            return tome ? s.craft3_locked_tome : s.craft3_locked;
+        default:
+            return tome ? s.craft1_locked_tome : s.craft1_locked;
+    }
+}
+
+void craft_upgrade::draw(platform::Canvas& c) {
+    const bool open = ride_open();
+    const int tab = craft::selected_tab(g());
+    const bool locks = tab == 5 || tab == 6;
+    const auto& in = world().input();
+    if (open && locks && in.released && bbox().contains(in.x, in.y)) {
+        double& l = lock();
+        l = l == 1 ? 0 : 1;
+    }
+    const bool shown = locks || craft::row_for(tab, button);
+    if (!shown) return;
+    pulse();
+    if (open) draw_face(c, tab);
+}
+
+void craft_upgrade::draw_face(platform::Canvas& c, int tab) {
+    const GameState& s = g();
+    const auto& sprites = game().sprites();
+    const double right = x - 3;
+    if (tab == 5 || tab == 6) {
+        sprite_index = sprites.find("spr_GUI_craft_lock");
+        image_speed = 0;
+        image_index = lock() == 1 ? 1 : 0;
+        draw_self(c);
+        outlined(c, right, y, lock() == 1 ? "LOCKED" : "UNLOCKED", HAlign::right);
+        return;
+    }
+    sprite_index = sprites.find("spr_GUI_craft_upgrade");
+    image_speed = 0.25;
+    draw_self(c);
+    const craft::PurchaseRow* r = craft::row_for(tab, button);
+    if (!r) return;
+    const bool armor = r->buys.armor;
+    outlined(c, right, y, armor ? "CRAFT" : "CRAFT MOD", HAlign::right);
+    const bool top = armor && !(s.armor_level < craft::kArmorTop);
+    outlined(c, right, y + 12, top ? std::string("???") : s.*r->text, HAlign::right);
+    const platform::SpriteId icon = sprites.find(r->icon);
+    if (const platform::SpriteDef* d = sprites.get(icon)) {
+        platform::SpriteDraw icon_draw;
+        icon_draw.sprite = icon;
+        icon_draw.xscale = icon_draw.yscale = 2;
+        icon_draw.x = right - (d->width - d->origin_x) * 2;
+        icon_draw.y = y + 25 + d->origin_y * 2;
+        c.sprite(icon_draw);
+    }
 }

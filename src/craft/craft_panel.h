@@ -1,16 +1,11 @@
 #pragma once
+#include "craft/craft_buying.h"
 #include "ui/panel.h"
 #include "ui/pinned.h"
 
 // The crafting panel: the CRAFT button that opens it, the board with its title, the six
 // tabs and the frame over the selected one, the two title bars, the glows over the buy
 // buttons and the fixed pictures. The purchases are the board's (craft_buying.h).
-namespace craft {
-
-// The selected tab, 1 to 6; 0 for a value that is none of them.
-int selected_tab(const GameState& g);
-
-}  // namespace craft
 
 struct craft_tausta : PanelBase {
     void create() override;
@@ -84,4 +79,15 @@ struct craft_possible : craft_control {
 struct craft_possible_4 : craft_control {
     void create() override;
     void draw(platform::Canvas& c) override;
+};
+
+// The three buy buttons; the board makes their purchases (craft_buying.h).
+struct craft_upgrade : craft_control {
+    int button = 0;  // 1 wood, 2 handle, 3 head
+    void create() override;
+    void draw(platform::Canvas& c) override;
+
+  private:
+    double& lock() const;
+    void draw_face(platform::Canvas& c, int tab);
 };

@@ -335,10 +335,11 @@ void node_base::modifier_smoke() {
 bool node_base::enclosed() const {
     int scene = world().scene_index();
     if (scene == scenes::mine(2) || scene == scenes::forest(2)) return false;
-    auto node_at = [&](double px, double py) {
+    auto node_there = [&](double px, double py) {
         return field::cell_taken(world(), field::CellKinds::nodes, px, py);
     };
-    return node_at(x, y - 32) && node_at(x, y + 32) && node_at(x - 32, y) && node_at(x + 32, y);
+    return node_there(x, y - 32) && node_there(x, y + 32) && node_there(x - 32, y) &&
+           node_there(x + 32, y);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------
