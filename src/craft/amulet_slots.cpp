@@ -114,10 +114,7 @@ void tome_tausta::draw(platform::Canvas& c) {
     image_xscale = image_yscale = std::min(placed_scale, image_xscale + kBannerGrow);
     draw_self(c);
     // A second keeper during the show does not start it again: the count runs on.
-    if (++counter >= kShowFrames) {
-        counter = 0;
-        triggered = false;
-    }
+    count_frame(kShowFrames);
     sparkle();
     draw_lines(c);
 }

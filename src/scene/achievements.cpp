@@ -32,7 +32,7 @@ struct Scene {
 };
 
 void announce(Scene& s) {
-    if (auto* banner = s.world.first<ach_tausta>()) banner->triggered = 1;
+    if (auto* banner = s.world.first<ach_tausta>()) banner->triggered = true;
 }
 
 void shake(Scene& s) {

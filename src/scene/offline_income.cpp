@@ -98,8 +98,7 @@ void offline_tausta::create() {
     setup("spr_offline_tausta", -20, 0);
     // Grows in from nothing when triggered; hidden, it covers no cell of the floor.
     image_xscale = image_yscale = 0;
-    count = 0;
-    triggered = false;
+    end_show();
     shown = 0;
 }
 
@@ -114,19 +113,18 @@ void offline_tausta::draw(platform::Canvas& c) {
     shown = s.offline_income_trade;
     image_xscale = image_yscale = std::min(placed_scale, image_xscale + kGrow);
     draw_self(c);
-    ++count;
+    ++counter;
     sparkle();
     draw_lines(c);
-    if (count >= kShowFrames) {
+    if (counter >= kShowFrames) {
         s.offline_income_trade = 0;
-        count = 0;
-        triggered = false;
+        end_show();
     }
 }
 
 void offline_tausta::sparkle() {
     for (const Sparkles& k : kSparkles)
-        if (count == k.count)
+        if (counter == k.count)
             field::puffs<dust_3>(world(), k.puffs, x + k.dx, y + k.dy, depth + kSparkleDepth);
 }
 

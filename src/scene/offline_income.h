@@ -6,6 +6,7 @@
 #include "platform/entity.h"
 #include "platform/world.h"
 #include "scene/hud.h"
+#include "ui/banner.h"
 
 struct GameState;
 
@@ -24,11 +25,9 @@ struct offline_controller : platform::Entity {
 };
 
 // The banner that shows the gold of the last payment for 150 frames.
-struct offline_tausta : hud_pinned {
+struct offline_tausta : hud_pinned, ui::BannerShow {
     static constexpr int kShowFrames = 150;
 
-    int count = 0;
-    bool triggered = false;
     double shown = 0;  // the amount on the banner
 
     void create() override;

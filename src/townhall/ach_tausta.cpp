@@ -43,8 +43,7 @@ void ach_tausta::create() {
     xscaleorig = image_xscale;
     yscaleorig = image_yscale;
     image_xscale = image_yscale = 0;
-    triggered = 0;
-    counter = 0;
+    end_show();
 }
 
 void ach_tausta::draw(platform::Canvas& c) {
@@ -70,10 +69,7 @@ void ach_tausta::resize_and_count() {
     }
     image_xscale = grown(image_xscale, xscaleorig);
     image_yscale = grown(image_yscale, yscaleorig);
-    if (++counter >= kShowFrames) {
-        counter = 0;
-        triggered = 0;
-    }
+    count_frame(kShowFrames);
     sparkle();
 }
 

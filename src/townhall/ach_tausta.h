@@ -3,17 +3,16 @@
 
 #include "platform/entity.h"
 #include "platform/world.h"
+#include "ui/banner.h"
 
 // "NEW ACHIEVEMENT" / "UNLOCKED": one show of 120 frames for every grant of the achievement
 // checks, whichever scene it happens in. A grant while it shows neither restarts nor extends
 // the show; a grant while it shrinks away starts a new one from the size it has.
-struct ach_tausta : platform::Entity {
+struct ach_tausta : platform::Entity, ui::BannerShow {
     static constexpr int kShowFrames = 120;
 
     double xorig = 0, yorig = 0;            // its place on the screen
     double xscaleorig = 1, yscaleorig = 1;  // its full size
-    int triggered = 0;                      // set only by the checks, cleared only here
-    int counter = 0;                        // frames of the running show
 
     void create() override;
     void draw(platform::Canvas& c) override;
