@@ -8,7 +8,7 @@
 #include "field/room_changer.h"
 #include "platform/game.h"
 #include "scene/rm_main_controller.h"
-#include "scene_test_util.h"
+#include "scene/scene_test_util.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

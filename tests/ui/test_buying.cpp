@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/game.h"
-#include "scene_test_util.h"
+#include "scene/scene_test_util.h"
 #include "state/game_state.h"
 #include "state/prices.h"
 #include "ui/buying.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/game.h"
-#include "scene_test_util.h"
+#include "scene/scene_test_util.h"
 #include "state/game_state.h"
 #include "ui/panel.h"
 
