@@ -9,6 +9,7 @@
 #include "platform/ini_store.h"
 #include "state/game_state.h"
 #include "state/saved_fields.h"
+#include "state/scene_ids.h"
 
 namespace state {
 namespace {
@@ -154,6 +155,15 @@ void load_at_start(platform::Game& game) {
     load_text(game.state(), c.text, services.clock().now_days());
 }
 
+namespace {
+
+void say_not_saved(const platform::Services& services) {
+    std::fprintf(stderr, "morvask: could not save in %s; the previous save is kept\n",
+                 services.data_dir().c_str());
+}
+
+}  // namespace
+
 SaveResult save(platform::Game& game) {
     auto& keeper = game.extension<SaveKeeper>();
     auto& services = game.services();
@@ -165,14 +175,33 @@ SaveResult save(platform::Game& game) {
     }
     // Autosaves come every half minute; a lasting failure is told once, not every time.
     if (!keeper.failing) {
-        std::fprintf(stderr, "morvask: could not save in %s; the previous save is kept\n",
-                     services.data_dir().c_str());
+        say_not_saved(services);
         if (!keeper.failure_shown)
             services.device().show_message("The game could not be saved. Your last save is kept.");
         keeper.failure_shown = true;
     }
     keeper.failing = true;
     return r;
+}
+
+bool save_before_end(platform::Game& game, const std::string& message) {
+    if (game.world().scene_index() < scenes::rm_main) return true;
+    auto& keeper = game.extension<SaveKeeper>();
+    auto& services = game.services();
+    if (!keeper.refused) {
+        const bool told = keeper.failing, shown = keeper.failure_shown;
+        // Quietly: the message below is the one for this moment.
+        keeper.failure_shown = true;
+        if (save(game).ok()) {
+            keeper.failure_shown = shown;
+            return true;
+        }
+        if (told) say_not_saved(services);
+    } else {
+        say_not_saved(services);
+    }
+    services.device().show_message(message);
+    return false;
 }
 
 }  // namespace state

@@ -34,6 +34,7 @@ struct SaveKeeper {
     bool refused = false;        // an unreadable save could not be set aside: never write it
     bool failing = false;        // the last save failed
     bool failure_shown = false;  // the window has told of a failed save once
+    bool end_anyway = false;     // the back key's save failed and was told: the next back ends
 };
 
 // "saves.ini.damaged-YYYYMMDD-HHMMSS" beside the file, with "-2", "-3"... when that is taken.
@@ -50,5 +51,15 @@ void load_at_start(platform::Game& game);
 // The save of play. Writes nothing while an unreadable save could not be set aside; a
 // failure keeps the old file and is told on stderr and once in the window.
 SaveResult save(platform::Game& game);
+
+// The save before the game ends (the back key in the hub, the window's close, the system's
+// end). Saves only once play has begun: before that the state holds nothing earned. A
+// failure is told every time, on stderr and with `message` in the window, since the player
+// is about to leave. True when nothing is lost.
+bool save_before_end(platform::Game& game, const std::string& message);
+
+// What the window says when the save before its close failed.
+inline constexpr const char* kNotSavedAtClose =
+    "The game could not be saved. Your last save is kept.";
 
 }  // namespace state

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "road/game_run.h"
 #include "support/harness.h"
 #include "support/save_check.h"
 
@@ -21,47 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using road::file_text;
 
 enum class Ended { normally, killed, otherwise };
 
 // Runs the game headless on `dir`, killed after save step `kill_at` (0: never).
 Ended run_game(const fs::path& dir, const fs::path& script, int frames, long kill_at) {
-    const pid_t pid = ::fork();
-    if (pid < 0) return Ended::otherwise;
-    if (pid == 0) {
-        if (kill_at > 0) {
-            ::setenv("LD_PRELOAD", SAVE_KILL_SHIM, 1);
-            ::setenv("MORVASK_KILL_AT_SAVE_STEP", std::to_string(kill_at).c_str(), 1);
-            // A sanitized game wants its runtime first; the shim only wraps five calls.
-            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-            ::setenv("ASAN_OPTIONS", (asan + ":verify_asan_link_order=0").c_str(), 1);
-        }
-        const std::string frames_text = std::to_string(frames), dir_text = dir.string(),
-                          script_text = script.string();
-        std::vector<const char*> args{
-            MORVASK_BINARY,   "--headless", "--frames", frames_text.c_str(), "--data-dir",
-            dir_text.c_str(), "--seed",     "3",        "--clock",           "2026-04-01T09:00:00"};
-        if (!script.empty()) {
-            args.push_back("--script");
-            args.push_back(script_text.c_str());
-        }
-        args.push_back(nullptr);
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-            ::_exit(126);
-        ::execv(MORVASK_BINARY, const_cast<char* const*>(args.data()));
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return Ended::otherwise;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return Ended::killed;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ended::normally;
-    return Ended::otherwise;
+    road::Launch l(dir, script, frames);
+    if (kill_at > 0) l.with({{"KILL_AT_SAVE_STEP", std::to_string(kill_at)}});
+    const road::Ended e = road::run_game(l);
+    if (e.signal == SIGKILL) return Ended::killed;
+    return e.exited(0) ? Ended::normally : Ended::otherwise;
 }
 
 std::vector<std::string> temp_files(const fs::path& dir) {
