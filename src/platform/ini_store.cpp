@@ -67,13 +67,6 @@ bool write_all(int fd, std::string_view text) {
     return true;
 }
 
-void sync_folder(const std::filesystem::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 struct IniStore::Impl {
@@ -260,6 +253,17 @@ std::optional<std::string> read_text_file(const std::filesystem::path& file) {
     FileRead r = read_whole_file(file);
     if (r.status != FileRead::Status::ok) return std::nullopt;
     return std::move(r.text);
+}
+
+bool parse_ini_number(std::string_view text, double& out) {
+    return parse_number(text, out);
+}
+
+void sync_folder(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 std::string temp_file_prefix(const std::filesystem::path& file) {

@@ -54,6 +54,12 @@ FileRead read_whole_file(const std::filesystem::path& file);
 // The temporary name write_text_file_atomic uses beside `file`, up to its random part.
 std::string temp_file_prefix(const std::filesystem::path& file);
 
+// A number as the store reads one: decimal text, blanks around it allowed, finite only.
+bool parse_ini_number(std::string_view text, double& out);
+
+// Makes what was renamed or made in `dir` last through a loss of power.
+void sync_folder(const std::filesystem::path& dir);
+
 // Whole-file helpers. The write is atomic like IniStore::close.
 std::optional<std::string> read_text_file(const std::filesystem::path& file);
 bool write_text_file_atomic(const std::filesystem::path& file, std::string_view text);

@@ -14,9 +14,46 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ini_store.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "support/harness.h"
+
 namespace road {
 
 namespace fs = std::filesystem;
+
+// 2026-04-01 09:00, the clock of every launch here, as a date-time value; a Wednesday.
+inline constexpr double kLaunchDay = 20544.375;
+inline constexpr int kWednesday = 3;
+
+// A game past the agreement, the tutorial and today's reward, with gold for a few skills.
+inline std::string seeded_save() {
+    const fs::path empty = testing_support::make_temp_dir("seed");
+    auto g = std::make_unique<GameState>();
+    state::load(*g, empty, kLaunchDay);
+    fs::remove_all(empty);
+    g->eula_accepted = 1;
+    g->tutorial_level = 11;
+    g->daily_reward_claimed = 1;
+    g->daily_reward_claimed_last_time = kWednesday;
+    g->money = 1000;
+    return state::save_text(*g);
+}
+
+inline double value(const std::string& save, const char* section, const char* key) {
+    platform::IniStore ini;
+    ini.set_text(save);
+    return ini.read(section, key, -12345);
+}
+
+// The files set aside beside `name` ("saves.ini.damaged-..." and the like).
+inline std::vector<fs::path> aside_files(const fs::path& dir, const std::string& name) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind(name + ".damaged-", 0) == 0) out.push_back(e.path());
+    return out;
+}
 
 inline std::string file_text(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);

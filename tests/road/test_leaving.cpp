@@ -20,29 +20,7 @@ namespace fs = std::filesystem;
 using road::file_text;
 using road::Launch;
 
-// 2026-04-01 09:00, the clock of every launch here, as a date-time value; a Wednesday.
-constexpr double kLaunchDay = 20544.375;
-constexpr int kWednesday = 3;
-
-// A game past the agreement, the tutorial and today's reward, with gold for a few skills.
-std::string seeded_save() {
-    const fs::path empty = testing_support::make_temp_dir("seed");
-    auto g = std::make_unique<GameState>();
-    state::load(*g, empty, kLaunchDay);
-    fs::remove_all(empty);
-    g->eula_accepted = 1;
-    g->tutorial_level = 11;
-    g->daily_reward_claimed = 1;
-    g->daily_reward_claimed_last_time = kWednesday;
-    g->money = 1000;
-    return state::save_text(*g);
-}
-
-double value(const std::string& save, const char* section, const char* key) {
-    platform::IniStore ini;
-    ini.set_text(save);
-    return ini.read(section, key, -12345);
-}
+using road::value;
 
 class Leaving : public ::testing::Test {
   protected:
@@ -50,7 +28,7 @@ class Leaving : public ::testing::Test {
         root = testing_support::make_temp_dir("leaving");
         dir = root / "data";
         fs::create_directories(dir);
-        road::write_text(dir / "saves.ini", seeded_save());
+        road::write_text(dir / "saves.ini", road::seeded_save());
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -89,7 +67,7 @@ TEST_F(Leaving, AQuitSignalInTheMiddleOfASaveEndsAfterOneMoreSave) {
             SCOPED_TRACE("signal " + std::to_string(sig) + " at save step " +
                          std::to_string(at_step));
             fs::remove(root / "saves.log");
-            road::write_text(dir / "saves.ini", seeded_save());
+            road::write_text(dir / "saves.ini", road::seeded_save());
             const road::Ended e =
                 road::run_game(Launch(dir, script(kBuyASkill), 100000)
                                    .with({{"KILL_AT_SAVE_STEP", std::to_string(at_step)},

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,39 @@ TEST_F(SaveKill, AnOlderSaveStaysWholeWhileANewOneIsKilled) {
                                  "30 tap 180 400\n90 tap 60 420\n400 tap 300 420\n"
                                  "1000 back\n1100 back\n");
     EXPECT_GE(kill_at_every_step(start, play, 1200), 7);
+}
+
+// A save torn in half is copied aside before the first autosave replaces it; killed at every
+// step of that copy and of the save after it, the torn file's bytes are always in the folder
+// (as "saves.ini" or as a copy beside it), and whatever "saves.ini" holds besides is whole.
+TEST_F(SaveKill, ATornSaveIsNeverLostWhereverItsCopyOrTheNextSaveIsKilled) {
+    const std::string torn = road::seeded_save().substr(0, 6300);
+    int kills = 0, lost = 0;
+    for (long step = 1; step < 400; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const fs::path dir = root / ("torn-" + std::to_string(step));
+        fs::create_directories(dir);
+        road::write_text(dir / "saves.ini", torn);
+        const Ended ended = run_game(dir, {}, 200, step);
+        if (ended == Ended::normally) break;
+        ASSERT_EQ(ended, Ended::killed);
+        ++kills;
+        for (int launch = 0; launch < 2; ++launch) {
+            bool kept = file_text(dir / "saves.ini") == torn;
+            for (const fs::path& copy : road::aside_files(dir, "saves.ini"))
+                kept = kept || file_text(copy) == torn;
+            if (!kept) ++lost;
+            EXPECT_TRUE(kept) << (launch ? "after the next launch" : "after the kill");
+            if (file_text(dir / "saves.ini") != torn)
+                EXPECT_EQ(testing_support::whole_save_problem(file_text(dir / "saves.ini")), "");
+            if (launch == 0) EXPECT_EQ(run_game(dir, {}, 5, 0), Ended::normally);
+        }
+        EXPECT_EQ(temp_files(dir), std::vector<std::string>{});
+        fs::remove_all(dir);
+        if (::testing::Test::HasFailure()) break;
+    }
+    std::printf("torn save: killed at %d steps, lost %d\n", kills, lost);
+    EXPECT_GE(kills, 14) << "the copy and the save have seven steps each";
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// Damaged files met from outside the game's process: the game started on a seeded data folder
+// whose files were torn, edited or filled with NUL bytes, run past its first autosave, and
+// the folder read back. The original bytes are always still there, beside a whole save.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "road/game_run.h"
+#include "support/save_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using road::file_text;
+using road::Launch;
+
+struct Damage {
+    const char* name;
+    std::function<std::string(std::string)> make;
+};
+
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
+
+class DamagedSaveFromOutside : public testing::TestWithParam<Damage> {
+  protected:
+    void SetUp() override { dir = testing_support::make_temp_dir("damaged"); }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_P(DamagedSaveFromOutside, IsKeptAsideByteForByteAndTold) {
+    const std::string original = GetParam().make(road::seeded_save());
+    road::write_text(dir / "saves.ini", original);
+    const fs::path err = dir.parent_path() / (dir.filename().string() + ".err");
+    // Past the first autosave at frame 60 and into the next, 900 frames on.
+    const road::Ended e = road::run_game(Launch(dir, {}, 1000).err_to(err));
+    EXPECT_TRUE(e.exited(0));
+    const auto aside = road::aside_files(dir, "saves.ini");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(file_text(aside[0]), original);
+    // A file with nothing readable starts a new game, which saves only once agreed to.
+    if (fs::exists(dir / "saves.ini"))
+        EXPECT_EQ(testing_support::whole_save_problem(file_text(dir / "saves.ini")), "");
+    EXPECT_NE(file_text(err).find(aside[0].filename().string()), std::string::npos)
+        << file_text(err);
+    fs::remove(err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSaveFromOutside,
+    testing::Values(
+        Damage{"TornAtByte6300", [](std::string t) { return t.substr(0, 6300); }},
+        Damage{"ALetterInTheGold",
+               [](std::string t) { return t.replace(t.find("money=1000") + 7, 1, "O"); }},
+        Damage{"OneLineWithANul",
+               [](std::string t) { return t.replace(t.find("money=1000") + 7, 1, 1, '\0'); }},
+        Damage{"AllNul", [](std::string t) { return std::string(t.size(), '\0'); }},
+        Damage{"AJunkLine", [](std::string t) { return t.insert(t.find("[global]"), "§§§\n"); }}),
+    [](const testing::TestParamInfo<Damage>& i) { return std::string(i.param.name); });
+
+}  // namespace
