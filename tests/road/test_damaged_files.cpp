@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 using road::file_text;
 using road::Launch;
 
+// The text with the letter at `at` replaced by `with`.
+std::string with_letter(const std::string& t, std::size_t at, char with) {
+    return t.substr(0, at) + with + t.substr(at + 1);
+}
+
 struct Damage {
     const char* name;
     std::function<std::string(std::string)> make;
@@ -42,8 +47,9 @@ TEST_P(DamagedSaveFromOutside, IsKeptAsideByteForByteAndTold) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(file_text(aside[0]), original);
     // A file with nothing readable starts a new game, which saves only once agreed to.
-    if (fs::exists(dir / "saves.ini"))
+    if (fs::exists(dir / "saves.ini")) {
         EXPECT_EQ(testing_support::whole_save_problem(file_text(dir / "saves.ini")), "");
+    }
     EXPECT_NE(file_text(err).find(aside[0].filename().string()), std::string::npos)
         << file_text(err);
     fs::remove(err);
@@ -54,11 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Damage{"TornAtByte6300", [](std::string t) { return t.substr(0, 6300); }},
         Damage{"ALetterInTheGold",
-               [](std::string t) { return t.replace(t.find("money=1000") + 7, 1, "O"); }},
+               [](std::string t) { return with_letter(t, t.find("money=1000") + 7, 'O'); }},
         Damage{"OneLineWithANul",
-               [](std::string t) { return t.replace(t.find("money=1000") + 7, 1, 1, '\0'); }},
+               [](std::string t) { return with_letter(t, t.find("money=1000") + 7, '\0'); }},
         Damage{"AllNul", [](std::string t) { return std::string(t.size(), '\0'); }},
-        Damage{"AJunkLine", [](std::string t) { return t.insert(t.find("[global]"), "§§§\n"); }}),
+        Damage{"AJunkLine",
+               [](std::string t) {
+                   const std::size_t at = t.find("[global]");
+                   return t.substr(0, at) + "§§§\n" + t.substr(at);
+               }}),
     [](const testing::TestParamInfo<Damage>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -137,9 +137,12 @@ TEST_F(SaveKill, ATornSaveIsNeverLostWhereverItsCopyOrTheNextSaveIsKilled) {
                 kept = kept || file_text(copy) == torn;
             if (!kept) ++lost;
             EXPECT_TRUE(kept) << (launch ? "after the next launch" : "after the kill");
-            if (file_text(dir / "saves.ini") != torn)
+            if (file_text(dir / "saves.ini") != torn) {
                 EXPECT_EQ(testing_support::whole_save_problem(file_text(dir / "saves.ini")), "");
-            if (launch == 0) EXPECT_EQ(run_game(dir, {}, 5, 0), Ended::normally);
+            }
+            if (launch == 0) {
+                EXPECT_EQ(run_game(dir, {}, 5, 0), Ended::normally);
+            }
         }
         EXPECT_EQ(temp_files(dir), std::vector<std::string>{});
         fs::remove_all(dir);

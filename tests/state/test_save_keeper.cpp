@@ -235,13 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
                           [](std::string t) { return t.substr(0, t.find("[petlevel]") + 14); }},
                     Short{"ALetterInANumber",
                           [](std::string t) {
-                              const std::size_t at = t.find("money=4242");
-                              return t.replace(at + 7, 1, "O");
+                              const std::size_t at = t.find("money=4242") + 7;
+                              return t.substr(0, at) + "O" + t.substr(at + 1);
                           }},
                     Short{"AKeyMissing",
                           [](std::string t) {
                               const std::size_t at = t.find("\nmoney=");
-                              return t.erase(at + 1, t.find('\n', at + 1) - at);
+                              return t.substr(0, at) + t.substr(t.find('\n', at + 1));
                           }},
                     Short{"AJunkLine", [](std::string t) { return t + "gold is here\n"; }}),
     [](const testing::TestParamInfo<Short>& i) { return std::string(i.param.name); });
