@@ -145,7 +145,14 @@ SaveResult save(const GameState& g, const std::filesystem::path& data_dir,
     SaveResult r;
     // A fresh store rather than the old file, so the file lists the table in its own order.
     const auto file = data_dir / kSaveFile;
-    r.saves_written = platform::write_text_file_atomic(file, save_text(g));
+    // A value that is no number would read back as missing: the last good file is kept.
+    for (const SavedField& f : saved_fields()) {
+        if (std::isfinite(f.get(g))) continue;
+        if (log) log->write("[" + f.section + "] " + f.key + " is not a finite number");
+        r.saves_written = false;
+        break;
+    }
+    if (r.saves_written) r.saves_written = platform::write_text_file_atomic(file, save_text(g));
     if (!r.saves_written) note_failure(log, file);
     // The cool-down rarely changes between autosaves; an unchanged file needs no second sync.
     if (!local_file_holds(data_dir, g.cloudtimer))
@@ -186,6 +193,7 @@ double read_cloud_timer(const std::filesystem::path& data_dir) {
 
 bool write_cloud_timer(double cloudtimer, const std::filesystem::path& data_dir,
                        platform::DebugLog* log) {
+    if (!std::isfinite(cloudtimer)) return false;
     make_folder(data_dir);
     platform::IniStore ini;
     ini.write(kCloudSection, kCloudTimerKey, cloudtimer);

@@ -7,6 +7,7 @@
 
 #include "platform/game.h"
 #include "platform/ini_store.h"
+#include "state/finite_numbers.h"
 #include "state/game_state.h"
 #include "state/save_check.h"
 #include "state/saved_fields.h"
@@ -188,6 +189,7 @@ SaveResult save(platform::Game& game) {
     auto& keeper = game.extension<SaveKeeper>();
     auto& services = game.services();
     if (keeper.refused) return {false, false};
+    keep_finite(game);
     const SaveResult r = save(game.state(), services);
     if (r.ok()) {
         keeper.failing = false;

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "road/game_run.h"
 #include "support/save_check.h"
@@ -70,5 +72,57 @@ INSTANTIATE_TEST_SUITE_P(
                    return t.substr(0, at) + "§§§\n" + t.substr(at);
                }}),
     [](const testing::TestParamInfo<Damage>& i) { return std::string(i.param.name); });
+
+// Hand-edited numbers far beyond play, in a game that trades: every save the game writes
+// holds only finite numbers, and the levels below their first are bought at the first price.
+class EditedNumbersFromOutside : public testing::Test {
+  protected:
+    void SetUp() override { dir = testing_support::make_temp_dir("edited"); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The seeded save with `edits` over it, trading a stock when `trading`.
+    void seed(const std::vector<std::pair<std::pair<const char*, const char*>, double>>& edits,
+              bool trading = true) {
+        platform::IniStore ini;
+        ini.set_text(road::seeded_save());
+        if (trading) {
+            for (const char* key : {"ores", "lumber", "leather"}) ini.write("autosell", key, 1);
+            ini.write("global", "autosell", 1);
+            for (const char* key : {"ore", "lumber", "leather"}) ini.write("global", key, 1e6);
+        }
+        for (const auto& [key, v] : edits) ini.write(key.first, key.second, v);
+        road::write_text(dir / "saves.ini", ini.text());
+    }
+    fs::path script(const std::string& text) const {
+        const fs::path f = dir.parent_path() / (dir.filename().string() + ".txt");
+        road::write_text(f, text);
+        return f;
+    }
+    fs::path dir;
+};
+
+TEST_F(EditedNumbersFromOutside, HugeLevelsNeverPutANonFiniteNumberInTheSave) {
+    seed({{{"craft1", "level"}, 1e308},
+          {{"craft2", "level"}, 1e308},
+          {{"petlevel", "10"}, -1e308},
+          {{"materiallvl", "dig"}, 1.797e308},
+          {{"shop3item1", "level"}, -1e308},
+          {{"craftleveldmg", "dig"}, 1.797e308}});
+    const road::Ended e = road::run_game(Launch(dir, script("1500 quit\n"), 100000));
+    EXPECT_TRUE(e.exited(0));
+    const std::string save = file_text(dir / "saves.ini");
+    // Every key a finite number: the gold and the stock read back as what play made them.
+    EXPECT_EQ(testing_support::whole_save_problem(save), "");
+    EXPECT_GE(road::value(save, "global", "money"), 1000);
+}
+
+TEST_F(EditedNumbersFromOutside, ASkillLevelBelowTheFirstCostsTheFirstPrice) {
+    seed({{{"power", "dig"}, -5}}, false);
+    const road::Ended e = road::run_game(Launch(dir, script("100 tap 90 562\n200 quit\n"), 1000));
+    EXPECT_TRUE(e.exited(0));
+    const std::string save = file_text(dir / "saves.ini");
+    EXPECT_EQ(road::value(save, "power", "dig"), 2);
+    EXPECT_EQ(road::value(save, "global", "money"), 1000 - 11);
+}
 
 }  // namespace
