@@ -85,6 +85,7 @@ struct Launch {
     // Preloads the save shim with these settings (its variables without the prefix).
     std::vector<std::pair<std::string, std::string>> shim;
     fs::path err;  // where stderr goes; /dev/null when empty
+    std::string clock = "2026-04-01T09:00:00";
 };
 
 struct Ended {
@@ -108,9 +109,9 @@ inline pid_t start_game(const Launch& l) {
     ::signal(SIGTERM, SIG_DFL);
     const std::string frames_text = std::to_string(l.frames), dir_text = l.dir.string(),
                       script_text = l.script.string();
-    std::vector<const char*> args{
-        MORVASK_BINARY,   "--headless", "--frames", frames_text.c_str(), "--data-dir",
-        dir_text.c_str(), "--seed",     "3",        "--clock",           "2026-04-01T09:00:00"};
+    std::vector<const char*> args{MORVASK_BINARY, "--headless",     "--frames", frames_text.c_str(),
+                                  "--data-dir",   dir_text.c_str(), "--seed",   "3",
+                                  "--clock",      l.clock.c_str()};
     if (!l.script.empty()) {
         args.push_back("--script");
         args.push_back(script_text.c_str());

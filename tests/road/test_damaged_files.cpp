@@ -125,4 +125,19 @@ TEST_F(EditedNumbersFromOutside, ASkillLevelBelowTheFirstCostsTheFirstPrice) {
     EXPECT_EQ(road::value(save, "global", "money"), 1000 - 11);
 }
 
+// A game once played with the clock in 2030 keeps that moment as its reference; the next
+// launches at the real time pay ten hours away all the same.
+TEST_F(EditedNumbersFromOutside, AReferenceTimeInTheFutureStillPaysTimeAway) {
+    seed({{{"nykyaika2", "aika"}, road::kLaunchDay + 4 * 365}});
+    ASSERT_TRUE(road::run_game(Launch(dir, script("100 quit\n"), 1000)).exited(0));
+    const double gold = road::value(file_text(dir / "saves.ini"), "global", "money");
+    EXPECT_LT(road::value(file_text(dir / "saves.ini"), "nykyaika2", "aika"), road::kLaunchDay + 1)
+        << "the reference came back to the clock";
+    Launch later(dir, script("100 quit\n"), 1000);
+    later.clock = "2026-04-01T19:00:00";
+    ASSERT_TRUE(road::run_game(later).exited(0));
+    // A sale a second of each of the three stocks, for ten hours.
+    EXPECT_GE(road::value(file_text(dir / "saves.ini"), "global", "money"), gold + 3 * 36000 - 30);
+}
+
 }  // namespace
