@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/folder_lock.h"
 #include "platform/script.h"
 #include "platform/sdl_canvas.h"
 #include "scene/game_setup.h"
@@ -53,6 +54,12 @@ class Session {
         }
         if (std::string why = data_dir_problem(opt_.data_dir); !why.empty()) {
             std::fprintf(stderr, "data folder %s %s\n", opt_.data_dir.c_str(), why.c_str());
+            return false;
+        }
+        // A second game on the folder would write over the first one's play.
+        if (lock_.take(opt_.data_dir) == platform::FolderLock::Result::held_elsewhere) {
+            std::fprintf(stderr, "morvask: another game is running on the data folder %s\n",
+                         opt_.data_dir.c_str());
             return false;
         }
         platform::ScriptResult script = platform::parse_script(opt_.script_text);
@@ -143,6 +150,7 @@ class Session {
     }
 
     const Options& opt_;
+    platform::FolderLock lock_;
     std::unique_ptr<platform::Game> game_;
     std::unique_ptr<platform::ScriptPlayer> player_;
     int frame_ = 0;

@@ -122,4 +122,24 @@ TEST_F(Leaving, AQuitWithAFailedSaveIsToldAndEndsWithAFailure) {
     EXPECT_NE(file_text(root / "err.txt").find("could not save"), std::string::npos);
 }
 
+// Two starts on one data folder: the second says so in one line and ends with status 2,
+// touching nothing; once the first is gone, even killed, the folder starts again.
+TEST_F(Leaving, ASecondGameOnTheSameFolderStopsAndTheFirstKeepsItsFiles) {
+    const pid_t first = road::start_game(Launch(dir, script(kBuyASkill), 100000000));
+    // Until the first has made its first save, so it surely holds the folder.
+    for (int i = 0; i < 200 && file_text(dir / "saves.ini") == road::seeded_save(); ++i)
+        ::usleep(20 * 1000);
+    const road::Ended second =
+        road::run_game(Launch(dir, script("10 back\n"), 100).err_to(root / "err.txt"));
+    EXPECT_TRUE(second.exited(2)) << second.signal << " " << second.code;
+    const std::string err = file_text(root / "err.txt");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("another game"), std::string::npos) << err;
+    ::kill(first, SIGKILL);
+    EXPECT_EQ(road::wait_game(first).signal, SIGKILL);
+    EXPECT_EQ(testing_support::whole_save_problem(file_text(dir / "saves.ini")), "");
+    // The killed game's lock went with it.
+    EXPECT_TRUE(road::run_game(Launch(dir, script("100 quit\n"), 1000)).exited(0));
+}
+
 }  // namespace
