@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/debug_log.h"
 #include "platform/ini_store.h"
 #include "platform/services.h"
@@ -183,11 +184,16 @@ void reset(GameState& g, double now_days) {
     for (const SavedField& f : saved_fields()) f.ref(g) = f.new_game_value(now_days);
 }
 
-double read_cloud_timer(const std::filesystem::path& data_dir) {
+double read_cloud_timer(const std::filesystem::path& data_dir, double now_days) {
     platform::IniStore ini;
-    ini.open(data_dir / kLocalFile);
+    if (now_days >= 0) {
+        const auto k =
+            platform::read_keeping_damaged(data_dir / kLocalFile, platform::Clock::stamp(now_days));
+        ini.set_text(k.text);
+    } else {
+        ini.open(data_dir / kLocalFile);
+    }
     const double v = ini.read(kCloudSection, kCloudTimerKey, 0);
-    ini.close();
     return std::isfinite(v) ? v : 0;
 }
 

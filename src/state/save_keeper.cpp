@@ -22,20 +22,6 @@ bool blank(std::string_view text) {
     return true;
 }
 
-// Lines holding a NUL byte are lost; the others keep their order and line ends.
-std::string without_nul_lines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line =
-            text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
-        if (line.find('\0') == std::string_view::npos) out.append(line);
-        text.remove_prefix(line.size());
-    }
-    return out;
-}
-
 bool holds_a_saved_key(std::string_view text) {
     platform::IniStore ini;
     ini.set_text(text);
@@ -124,7 +110,7 @@ SaveFileCheck check_save_file(const std::filesystem::path& file) {
     }
     if (blank(r.text)) return c;
     const bool had_nul = r.text.find('\0') != std::string::npos;
-    c.text = had_nul ? without_nul_lines(r.text) : r.text;
+    c.text = had_nul ? platform::without_nul_lines(r.text) : r.text;
     c.original = std::move(r.text);
     if (!holds_a_saved_key(c.text)) {
         c.found = SaveFound::unreadable;
@@ -145,14 +131,7 @@ SaveFileCheck check_save_file(const std::filesystem::path& file) {
 }
 
 std::filesystem::path aside_name(const std::filesystem::path& file, double now_days) {
-    const std::string base =
-        file.filename().string() + ".damaged-" + platform::Clock::stamp(now_days);
-    std::filesystem::path p = file.parent_path() / base;
-    std::error_code ec;
-    // A name that cannot even be looked up ends the search; the move then fails and says so.
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(p, ec)); ++n)
-        p = file.parent_path() / (base + "-" + std::to_string(n));
-    return p;
+    return platform::aside_path(file, platform::Clock::stamp(now_days));
 }
 
 void remove_stale_temp_files(const std::filesystem::path& dir) {

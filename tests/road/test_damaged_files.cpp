@@ -73,6 +73,38 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<Damage>& i) { return std::string(i.param.name); });
 
+// The other files the game reads and writes again: a damaged one is kept aside byte for
+// byte before it is replaced, and what it still holds counts.
+TEST(DamagedFilesFromOutside, AreKeptAsideByteForByteBeforeTheyAreReplaced) {
+    const std::string nul_line = std::string("[daily_mine_floor]\nbest=") + '\0' + "\n";
+    const struct {
+        const char* file;
+        std::string text;
+        const char *section, *key;
+        double after;  // at least what the file holds afterwards
+    } cases[] = {
+        {"leaderboards.ini", "[hours_played]\nbest=2\n" + nul_line, "hours_played", "best", 2},
+        {"leaderboards.ini", std::string(40, '\0'), "hours_played", "best", 0},
+        // The cool-down counts on down from where it was, a second at a time.
+        {"local.ini", "[cloud]\ntimer=800\njunk\n", "cloud", "timer", 790},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        const fs::path dir = testing_support::make_temp_dir("damaged-other");
+        road::write_text(dir / "saves.ini", road::seeded_save());
+        road::write_text(dir / c.file, c.text);
+        // Past the first scores, posted 60 frames in, and a save.
+        EXPECT_TRUE(road::run_game(Launch(dir, {}, 400)).exited(0));
+        const auto aside = road::aside_files(dir, c.file);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(file_text(aside[0]), c.text);
+        const std::string now = file_text(dir / c.file);
+        EXPECT_EQ(now.find('\0'), std::string::npos);
+        EXPECT_LE(c.after, road::value(now, c.section, c.key));
+        fs::remove_all(dir);
+    }
+}
+
 // Hand-edited numbers far beyond play, in a game that trades: every save the game writes
 // holds only finite numbers, and the levels below their first are bought at the first price.
 class EditedNumbersFromOutside : public testing::Test {
