@@ -89,7 +89,7 @@ class SaveKill : public ::testing::Test {
             fs::remove_all(dir);
             if (::testing::Test::HasFailure()) break;
         }
-        std::printf("killed at %d steps (the folder's lock, the saves), none lost\n", kills);
+        std::printf("killed at %d steps (the folder's lock, the saves and their copies)\n", kills);
         return kills;
     }
 
