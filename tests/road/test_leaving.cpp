@@ -59,14 +59,20 @@ TEST_F(Leaving, AQuitKeepsWhatWasBoughtAndPlayedSinceTheLastAutosave) {
     EXPECT_GE(value(save, "play", "time"), 16);
 }
 
-// SIGTERM or SIGINT in the middle of the first autosave: that save is finished, one more
-// follows at once, and the game ends.
+// SIGTERM or SIGINT in the middle of the first autosave (or of the scores written in its
+// frame): that write is finished, one more save follows at once, and the game ends. One while
+// the folder's lock is taken ends the game before play, with nothing to save.
 TEST_F(Leaving, AQuitSignalInTheMiddleOfASaveEndsAfterOneMoreSave) {
+    const struct {
+        int at_step, saves;
+    } cases[] = {{1, 0}, {2, 0}, {3, 2}, {5, 2}, {9, 2}, {12, 2}};
     for (const int sig : {SIGTERM, SIGINT}) {
-        for (const int at_step : {1, 2, 4, 7}) {
+        for (const auto [at_step, saves] : cases) {
             SCOPED_TRACE("signal " + std::to_string(sig) + " at save step " +
                          std::to_string(at_step));
             fs::remove(root / "saves.log");
+            fs::remove_all(dir);
+            fs::create_directories(dir);
             road::write_text(dir / "saves.ini", road::seeded_save());
             const road::Ended e =
                 road::run_game(Launch(dir, script(kBuyASkill), 100000)
@@ -74,7 +80,7 @@ TEST_F(Leaving, AQuitSignalInTheMiddleOfASaveEndsAfterOneMoreSave) {
                                           {"KILL_SIGNAL", std::to_string(sig)},
                                           {"SAVE_LOG", (root / "saves.log").string()}}));
             EXPECT_TRUE(e.exited(0)) << e.signal << " " << e.code;
-            EXPECT_EQ(saves_logged(), 2);
+            EXPECT_EQ(saves_logged(), saves);
             const std::string save = file_text(dir / "saves.ini");
             EXPECT_EQ(testing_support::whole_save_problem(save), "");
         }

@@ -117,25 +117,36 @@ TEST_F(SaveKill, AnOlderSaveStaysWholeWhileANewOneIsKilled) {
     EXPECT_GE(kill_at_every_step(start, play, 1200), 7);
 }
 
-// A save torn in half is copied aside before the first autosave replaces it; killed at every
-// step of that copy and of the save after it, the torn file's bytes are always in the folder
-// (as "saves.ini" or as a copy beside it), and whatever "saves.ini" holds besides is whole.
+// Whether `bytes` are still in the folder, as `name` itself or as a copy kept beside it.
+bool still_there(const fs::path& dir, const std::string& name, const std::string& bytes) {
+    bool kept = file_text(dir / name) == bytes;
+    for (const fs::path& copy : road::aside_files(dir, name))
+        kept = kept || file_text(copy) == bytes;
+    return kept;
+}
+
+// A save torn in half and scores with a NUL byte are copied aside before the game replaces
+// them; killed at every step of those copies and of the saves after them, the damaged files'
+// bytes are always in the folder (as themselves or as copies beside them), and whatever
+// "saves.ini" holds besides is whole.
 TEST_F(SaveKill, ATornSaveIsNeverLostWhereverItsCopyOrTheNextSaveIsKilled) {
     const std::string torn = road::seeded_save().substr(0, 6300);
+    const std::string scores =
+        std::string("[hours_played]\nbest=2\n[prestige_level]\nbest=") + '\0' + "\n";
     int kills = 0, lost = 0;
     for (long step = 1; step < 400; ++step) {
         SCOPED_TRACE("killed at step " + std::to_string(step));
         const fs::path dir = root / ("torn-" + std::to_string(step));
         fs::create_directories(dir);
         road::write_text(dir / "saves.ini", torn);
+        road::write_text(dir / "leaderboards.ini", scores);
         const Ended ended = run_game(dir, {}, 200, step);
         if (ended == Ended::normally) break;
         ASSERT_EQ(ended, Ended::killed);
         ++kills;
         for (int launch = 0; launch < 2; ++launch) {
-            bool kept = file_text(dir / "saves.ini") == torn;
-            for (const fs::path& copy : road::aside_files(dir, "saves.ini"))
-                kept = kept || file_text(copy) == torn;
+            const bool kept =
+                still_there(dir, "saves.ini", torn) && still_there(dir, "leaderboards.ini", scores);
             if (!kept) ++lost;
             EXPECT_TRUE(kept) << (launch ? "after the next launch" : "after the kill");
             if (file_text(dir / "saves.ini") != torn) {
@@ -149,8 +160,8 @@ TEST_F(SaveKill, ATornSaveIsNeverLostWhereverItsCopyOrTheNextSaveIsKilled) {
         fs::remove_all(dir);
         if (::testing::Test::HasFailure()) break;
     }
-    std::printf("torn save: killed at %d steps, lost %d\n", kills, lost);
-    EXPECT_GE(kills, 14) << "the copy and the save have seven steps each";
+    std::printf("torn save and scores: killed at %d steps, lost %d\n", kills, lost);
+    EXPECT_GE(kills, 28) << "two copies and two saves of seven steps each";
 }
 
 }  // namespace
