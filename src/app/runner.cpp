@@ -9,14 +9,19 @@
 
 #include "app/game_setup.h"
 #include "platform/clock.h"
+#include "platform/folder_lock.h"
 #include "platform/script.h"
 #include "platform/sdl_canvas.h"
+#include "state/save_keeper.h"
+#include "state/scene_ids.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kFps = 30;
+// How long a close whose save failed still shows the game, so the player reads why.
+constexpr int kNotSavedFrames = 3 * kFps;
 
 bool valid_clock(const std::string& s) {
     double days = 0;
@@ -51,6 +56,12 @@ class Session {
             std::fprintf(stderr, "data folder %s %s\n", opt_.data_dir.c_str(), why.c_str());
             return false;
         }
+        // A second game on the folder would write over the first one's play.
+        if (lock_.take(opt_.data_dir) == platform::FolderLock::Result::held_elsewhere) {
+            std::fprintf(stderr, "morvask: another game is running on the data folder %s\n",
+                         opt_.data_dir.c_str());
+            return false;
+        }
         platform::ScriptResult script = platform::parse_script(opt_.script_text);
         if (!script.error.empty()) {
             std::fprintf(stderr, "%s\n", script.error.c_str());
@@ -72,8 +83,27 @@ class Session {
     platform::Game& game() { return *game_; }
     int frame() const { return frame_; }
     bool finished() const {
-        return quit_ || (opt_.frames > 0 && frame_ >= opt_.frames) ||
+        return (quit_ && closing_frames_ <= 0) || (opt_.frames > 0 && frame_ >= opt_.frames) ||
                game_->services().device().end_requested();
+    }
+
+    // The window's close, the system's end or a script's quit: the game saves once and ends.
+    // A failed save is said first, in the window for a moment; a second close ends at once.
+    void quit() {
+        if (quit_) {
+            closing_frames_ = 0;
+            return;
+        }
+        quit_ = true;
+        if (!state::save_before_end(*game_, state::kNotSavedAtClose)) {
+            closing_frames_ = kNotSavedFrames;
+            failed_ = true;
+        }
+    }
+
+    // The system may end a game in the background without a word: what was played is kept.
+    void to_background() {
+        if (game_->world().scene_index() >= scenes::rm_main) state::save(*game_);
     }
 
     // Runs one frame with the script's input merged with the live input.
@@ -94,17 +124,19 @@ class Session {
         }
         live.secondary_released |= in.secondary;
         live.back |= in.back;
-        quit_ |= in.quit;
+        if (closing_frames_ > 0) --closing_frames_;
         bool last = opt_.frames > 0 && frame_ == opt_.frames;
-        bool want_pixels = pixels && (always_pixels || !in.screenshots.empty() ||
-                                      (last && !opt_.screenshot.empty()));
+        bool want_pixels =
+            pixels && (always_pixels || !in.screenshots.empty() ||
+                       (in.quit && !opt_.screenshot.empty()) || (last && !opt_.screenshot.empty()));
         game_->frame(live, want_pixels ? static_cast<platform::Canvas&>(*pixels) : no_pixels);
         for (const std::string& f : in.screenshots) save(*pixels, f);
         if (last && !opt_.screenshot.empty()) save(*pixels, opt_.screenshot);
-        if (quit_ && !opt_.screenshot.empty() && !last) {
+        if (in.quit && !opt_.screenshot.empty() && !last) {
             // A script that quits early still leaves the picture asked for.
             save(*pixels, opt_.screenshot);
         }
+        if (in.quit) quit();
     }
 
     bool failed() const { return failed_; }
@@ -118,12 +150,30 @@ class Session {
     }
 
     const Options& opt_;
+    platform::FolderLock lock_;
     std::unique_ptr<platform::Game> game_;
     std::unique_ptr<platform::ScriptPlayer> player_;
     int frame_ = 0;
     bool quit_ = false;
+    int closing_frames_ = 0;  // frames the game still shows after a close whose save failed
     bool failed_ = false;
 };
+
+// The events that end or suspend the game, from the window or the system (SIGTERM and
+// SIGINT reach SDL's queue as a quit). True when the event was one of them.
+bool ending_event(const SDL_Event& ev, Session& s) {
+    switch (ev.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            s.quit();
+            return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+            s.to_background();
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -133,7 +183,8 @@ int run_headless(const Options& opt) {
         return 2;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(0) != 0) {
+    // The events alone, for SDL's handling of SIGTERM and SIGINT.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
     }
@@ -147,7 +198,12 @@ int run_headless(const Options& opt) {
         platform::NullCanvas no_pixels(s.game().sprites(), s.game().fonts());
         platform::SdlCanvas pixels(s.game().sprites(), s.game().fonts(), platform::kScreenW,
                                    platform::kScreenH);
-        while (!s.finished()) s.step({}, no_pixels, &pixels, false);
+        while (!s.finished()) {
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) ending_event(ev, s);
+            if (s.finished()) break;
+            s.step({}, no_pixels, &pixels, false);
+        }
         rc = s.failed() ? 1 : 0;
     }
     SDL_Quit();
@@ -194,15 +250,12 @@ int run_window(const Options& opt) {
             bool down = false;
             double mx = 0, my = 0;
             Uint64 next = SDL_GetTicks64();
-            bool closed = false;
-            while (!closed && !s.finished()) {
+            while (!s.finished()) {
                 platform::InputSnapshot in;
                 SDL_Event ev;
                 while (SDL_PollEvent(&ev)) {
+                    if (ending_event(ev, s)) continue;
                     switch (ev.type) {
-                        case SDL_QUIT:
-                            closed = true;
-                            break;
                         case SDL_MOUSEBUTTONDOWN:
                             if (ev.button.button == SDL_BUTTON_LEFT) {
                                 in.pressed = true;
@@ -234,6 +287,7 @@ int run_window(const Options& opt) {
                             break;
                     }
                 }
+                if (s.finished()) break;
                 in.held = down;
                 in.screen_x = mx;
                 in.screen_y = my;

@@ -71,7 +71,7 @@ constexpr scene::HoldToBuy kPressToBuy{.buys_on_press = true};
 bool can_buy(const GameState& g, const Purchase& p) {
     const double level = g.*p.level;
     if (!(g.*p.stock >= g.*p.price)) return false;
-    if (p.armor) return level <= kArmorTop - 1;
+    if (p.armor) return state::level_at_least(level, 1) <= kArmorTop - 1;
     // So far up that the levels bought would not show: nothing is taken for nothing.
     return level + g.multibuy != level;
 }
@@ -90,6 +90,8 @@ void buy(platform::World& world, GameState& g, const Purchase& p, bool on_press)
     if (!can_buy(g, p)) return;
     sparkle(world, on_press);
     const double levels = p.armor ? 1 : g.multibuy;
+    // An armor tier below the first is bought as from the first, at the first's price.
+    if (p.armor) g.*p.level = state::level_at_least(g.*p.level, 1);
     // The armor's price follows its level on the board's next frame.
     scene::pay_and_level_up(g, g.*p.stock, g.*p.price, g.*p.level, levels,
                             p.armor ? nullptr : scene::price_craft);
@@ -116,7 +118,8 @@ const Purchase* purchase_for(int tab, int button) {
 }
 
 double armor_price(double armor_level, double leatherworking_factor) {
-    return std::floor(10 * std::pow(10.0, armor_level) * leatherworking_factor / 100);
+    return std::floor(10 * std::pow(10.0, state::level_at_least(armor_level, 1)) *
+                      leatherworking_factor / 100);
 }
 
 void craft_purchases(platform::World& world, GameState& g) {

@@ -147,7 +147,6 @@ void node_base::retype(int kind) {
      : family_ == Family::tree ? rec.tree_id
                                : rec.enemy_id) = kind;
     fill_record();
-    if (auto* m = world().get<arrow_marker>(nearest)) m->ore_id = kind;
 }
 
 void node_base::finish() {

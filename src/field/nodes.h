@@ -40,7 +40,7 @@ struct node_base : platform::Entity {
     // Fills the record from the catalogue for the kind id now in `rec`.
     void fill_record();
     // Makes the node another kind of its family, as the daily mine's floors do: the catalogue
-    // runs again for the new id; the node keeps its cell marker, now naming the new kind.
+    // runs again for the new id; the node keeps its cell marker with the kind of its creation.
     void retype(int kind);
     // Removes the node and its marker and frees its cell.
     void remove_node();

@@ -234,7 +234,7 @@ double Clock::span_since(double then_days) const {
 void Clock::remember_zone_in(const std::filesystem::path& file) {
     zone_file_ = file;
     IniStore s;
-    s.open(file);
+    s.set_text(read_keeping_damaged(file, stamp(now_days())).text);
     if (s.has(kZoneSection, kZoneKey)) {
         double before = s.read(kZoneSection, kZoneKey, offset_);
         // Everything before this run was read under the offset the last run saw.
@@ -244,7 +244,6 @@ void Clock::remember_zone_in(const std::filesystem::path& file) {
             periods_.insert(periods_.begin() + 1, {start, offset_});
         }
     }
-    s.close();
     save_zone();
 }
 

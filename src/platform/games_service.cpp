@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/ini_store.h"
 
@@ -20,13 +21,13 @@ std::string score_text(double v) {
 }
 
 GamesService::GamesService(const BuildSettings& settings, const Device& device, DebugLog& log,
-                           std::filesystem::path data_dir)
+                           std::filesystem::path data_dir, std::string stamp)
     : settings_(settings),
       device_(device),
       log_(log),
       dir_(std::move(data_dir)),
       available_(settings.games_service) {
-    load_scores();
+    load_scores(stamp);
 }
 
 int GamesService::refusal(bool& fail_flag) const {
@@ -53,18 +54,30 @@ int GamesService::login() {
     return id;
 }
 
-void GamesService::load_scores() {
+void GamesService::load_scores(const std::string& stamp) {
     if (dir_.empty()) return;
+    const auto file = dir_ / kScoresFile;
+    // A damaged file is kept as it is before the next scores replace it; what it still holds
+    // counts.
+    const KeptFile k = read_keeping_damaged(file, stamp);
+    if (k.found == KeptFile::Found::damaged || k.found == KeptFile::Found::unreadable) {
+        const std::string said =
+            file.string() + " " + k.problem +
+            (k.kept ? "; kept as " + k.aside.string()
+                    : "; it could not be kept aside, so the scores will not be written");
+        std::fprintf(stderr, "morvask: %s\n", said.c_str());
+        log_.write(said);
+        scores_refused_ = !k.kept;
+    }
     IniStore s;
-    s.open(dir_ / kScoresFile);
+    s.set_text(k.text);
     // The store offers no listing, so the known boards are read; that is all the game posts.
     for (const Leaderboard& b : settings_.leaderboards)
         if (s.has(b.id, kBestKey)) scores_.push_back({b.id, s.read(b.id, kBestKey, 0)});
-    s.close();
 }
 
 void GamesService::save_scores() {
-    if (dir_.empty()) return;
+    if (dir_.empty() || scores_refused_) return;
     IniStore s;
     s.open(dir_ / kScoresFile);
     for (const auto& [board, best] : scores_) s.write(board, kBestKey, best);

@@ -32,8 +32,9 @@ class GamesService {
     static constexpr const char* kCloudFile = "cloud_save.ini";
     static constexpr const char* kCloudDescriptionFile = "cloud_save_description.txt";
 
+    // `stamp` names the copy kept aside of a damaged scores file.
     GamesService(const BuildSettings& settings, const Device& device, DebugLog& log,
-                 std::filesystem::path data_dir);
+                 std::filesystem::path data_dir, std::string stamp = "unknown");
 
     bool available() const { return available_; }
     bool logged_in() const { return logged_in_; }
@@ -73,7 +74,7 @@ class GamesService {
 
   private:
     int refusal(bool& fail_flag) const;
-    void load_scores();
+    void load_scores(const std::string& stamp);
     void save_scores();
 
     const BuildSettings& settings_;
@@ -90,6 +91,7 @@ class GamesService {
     std::optional<std::string> hand_back_;
     std::vector<std::pair<std::string, double>> scores_;  // first-post order
     bool scores_dirty_ = false;
+    bool scores_refused_ = false;  // a damaged scores file could not be kept aside: never write it
     AsyncQueue queue_;
 };
 

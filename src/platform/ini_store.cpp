@@ -67,13 +67,6 @@ bool write_all(int fd, std::string_view text) {
     return true;
 }
 
-void sync_folder(const std::filesystem::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 struct IniStore::Impl {
@@ -260,6 +253,86 @@ std::optional<std::string> read_text_file(const std::filesystem::path& file) {
     FileRead r = read_whole_file(file);
     if (r.status != FileRead::Status::ok) return std::nullopt;
     return std::move(r.text);
+}
+
+bool parse_ini_number(std::string_view text, double& out) {
+    return parse_number(text, out);
+}
+
+void sync_folder(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string ini_text_problem(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return "holds NUL bytes";
+    auto trimmed = [](std::string_view l) {
+        while (!l.empty() && (l.back() == '\r' || l.back() == ' ' || l.back() == '\t'))
+            l.remove_suffix(1);
+        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+        return l;
+    };
+    for (std::size_t n = 1; !text.empty(); ++n) {
+        const std::size_t nl = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, nl));
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[' && line.back() == ']') continue;
+        const std::size_t eq = line.find('=');
+        double v = 0;
+        if (eq == std::string_view::npos || eq == 0 || !parse_number(line.substr(eq + 1), v))
+            return "holds a line that is not a number at line " + std::to_string(n);
+    }
+    return {};
+}
+
+std::string without_nul_lines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line =
+            text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+        if (line.find('\0') == std::string_view::npos) out.append(line);
+        text.remove_prefix(line.size());
+    }
+    return out;
+}
+
+std::filesystem::path aside_path(const std::filesystem::path& file, const std::string& stamp) {
+    const std::string base = file.filename().string() + ".damaged-" + stamp;
+    std::filesystem::path p = file.parent_path() / base;
+    std::error_code ec;
+    // A name that cannot even be looked up ends the search; the move then fails and says so.
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(p, ec)); ++n)
+        p = file.parent_path() / (base + "-" + std::to_string(n));
+    return p;
+}
+
+KeptFile read_keeping_damaged(const std::filesystem::path& file, const std::string& stamp) {
+    KeptFile k;
+    FileRead r = read_whole_file(file);
+    if (r.status == FileRead::Status::missing) return k;
+    if (r.status == FileRead::Status::ok) {
+        k.problem = ini_text_problem(r.text);
+        k.found = k.problem.empty() ? KeptFile::Found::whole : KeptFile::Found::damaged;
+        k.text = k.problem.empty() ? std::move(r.text) : without_nul_lines(r.text);
+        if (k.found == KeptFile::Found::whole) return k;
+        k.aside = aside_path(file, stamp);
+        k.kept = write_text_file_atomic(k.aside, r.text);
+    } else {
+        k.found = KeptFile::Found::unreadable;
+        k.problem = "could not be read: " + r.error;
+        k.aside = aside_path(file, stamp);
+        std::error_code ec;
+        std::filesystem::rename(file, k.aside, ec);
+        k.kept = !ec;
+        if (k.kept) sync_folder(file.parent_path());
+    }
+    if (!k.kept) k.aside.clear();
+    return k;
 }
 
 std::string temp_file_prefix(const std::filesystem::path& file) {

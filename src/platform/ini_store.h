@@ -54,6 +54,36 @@ FileRead read_whole_file(const std::filesystem::path& file);
 // The temporary name write_text_file_atomic uses beside `file`, up to its random part.
 std::string temp_file_prefix(const std::filesystem::path& file);
 
+// A number as the store reads one: decimal text, blanks around it allowed, finite only.
+bool parse_ini_number(std::string_view text, double& out);
+
+// Makes what was renamed or made in `dir` last through a loss of power.
+void sync_folder(const std::filesystem::path& dir);
+
+// Why a text is not one the store reads whole, or empty when it is: a NUL byte, or a line
+// that is neither blank, a comment, a section nor a key with a number (what the store would
+// drop without a word).
+std::string ini_text_problem(std::string_view text);
+
+// The text with every line holding a NUL byte left out; the others keep their order.
+std::string without_nul_lines(std::string_view text);
+
+// "<name>.damaged-<stamp>" beside `file`, with "-2", "-3"... when that is taken.
+std::filesystem::path aside_path(const std::filesystem::path& file, const std::string& stamp);
+
+// A file the game reads and later writes: when it is there but cannot be read whole, it is
+// kept aside before anything may write over it (moved when it cannot be read at all, else
+// copied byte for byte), synced.
+struct KeptFile {
+    enum class Found { missing, whole, damaged, unreadable };
+    Found found = Found::missing;
+    std::string text;  // what can be read: the whole file, or its lines without NUL bytes
+    std::filesystem::path aside;  // the copy, when one was made
+    bool kept = true;             // false when a damaged file could not be kept aside
+    std::string problem;          // for the log and stderr
+};
+KeptFile read_keeping_damaged(const std::filesystem::path& file, const std::string& stamp);
+
 // Whole-file helpers. The write is atomic like IniStore::close.
 std::optional<std::string> read_text_file(const std::filesystem::path& file);
 bool write_text_file_atomic(const std::filesystem::path& file, std::string_view text);

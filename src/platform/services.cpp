@@ -25,7 +25,8 @@ Services::Services(const ServicesConfig& cfg)
       clock_(make_clock(cfg_, log_)),
       audio_(std::make_unique<Audio>(cfg.headless, log_)),
       device_(std::make_unique<Device>(settings_, log_, cfg.headless)),
-      games_(std::make_unique<GamesService>(settings_, *device_, log_, cfg.data_dir)),
+      games_(std::make_unique<GamesService>(settings_, *device_, log_, cfg.data_dir,
+                                            Clock::stamp(clock_->now_days()))),
       adverts_(std::make_unique<Adverts>(log_)),
       attribution_(std::make_unique<Attribution>(log_)),
       frame_rate_(cfg.headless ? FrameRate::fixed_step(kFramesPerSecond) : FrameRate::real_time()) {

@@ -94,19 +94,24 @@ void take_download(platform::World& world, const AsyncEvent& ev) {
     if (ev.status != 0) return;
     auto& log = services.log();
     const std::string problem = state::whole_save_problem(ev.text);
+    // After the two taps of the load the player is owed a word, whatever stopped it.
+    auto& device = services.device();
     if (!problem.empty()) {
         log.write("cloud copy refused: it " + problem + "; the save is kept as it is");
+        device.show_message("The cloud copy is damaged and was not loaded. Your save is kept.");
         return;
     }
     // A save that could not be set aside at start-up is never written over.
     if (game.extension<state::SaveKeeper>().refused) {
         log.write("cloud copy not taken: the unreadable save is kept");
+        device.show_message("The cloud copy was not loaded: your unreadable save is kept.");
         return;
     }
     const auto file = services.data_dir() / state::kSaveFile;
     if (!platform::write_text_file_atomic(file, ev.text)) {
         log.write("could not write the cloud copy over " + file.string() +
                   "; the save is kept as it is");
+        device.show_message("The cloud copy could not be written. Your save is kept.");
         return;
     }
     state::load(g, services);
@@ -116,7 +121,7 @@ void take_download(platform::World& world, const AsyncEvent& ev) {
     g.dailycavereward = 0;
     g.craft_menu_open = 0;
     g.trade_menu_open = 0;
-    services.device().show_message("Loaded succesfully from cloud!");
+    device.show_message("Loaded succesfully from cloud!");
 }
 
 void take_upload(platform::World& world, const AsyncEvent& ev) {

@@ -4,6 +4,7 @@
 
 #include "platform/game.h"
 #include "platform/world.h"
+#include "state/entries.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/prices.h"
@@ -135,9 +136,9 @@ void derived_ownership(GameState& g) {
 }
 
 void skill_costs(GameState& g) {
-    g.power_cost_dig = level_cost(g.ukko_power_dig);
-    g.power_cost_lumber = level_cost(g.ukko_power_lumber);
-    g.power_cost_attack = level_cost(g.ukko_power_attack);
+    g.power_cost_dig = level_cost(state::level_at_least(g.ukko_power_dig, 1));
+    g.power_cost_lumber = level_cost(state::level_at_least(g.ukko_power_lumber, 1));
+    g.power_cost_attack = level_cost(state::level_at_least(g.ukko_power_attack, 1));
 }
 
 // Auto-mining takes its damage share from all three tools, whichever mode is on.

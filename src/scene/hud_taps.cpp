@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/game.h"
+#include "state/entries.h"
 #include "state/game_state.h"
 #include "state/prices.h"
 #include "ui/buying.h"
@@ -78,8 +79,10 @@ void skill_taps(const platform::World& world, GameState& g) {
     const TapKinds& k = tap_ids(world);
     for (size_t i = 0; i < std::size(kSkills); ++i) {
         const Skill& s = kSkills[i];
-        if (released_over(world, k.skills[i]))
-            pay_and_level_up(g, g.money, g.*s.cost, g.*s.level, 1);
+        if (!released_over(world, k.skills[i])) continue;
+        // A level below the first is bought as from the first, at the first's price.
+        double level = state::level_at_least(g.*s.level, 1);
+        if (pay_and_level_up(g, g.money, g.*s.cost, level, 1)) g.*s.level = level;
     }
 }
 

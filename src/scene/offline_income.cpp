@@ -71,6 +71,14 @@ void offline_controller::renew(bool with_seconds) {
 
 void offline_controller::step() {
     GameState& s = g();
+    // A reference ahead of the clock (a clock once set ahead, or a copy from a device whose
+    // clock runs ahead) would switch offline income off until the clock caught up: it
+    // becomes now, and the future span pays nothing.
+    const platform::Clock& clock = services().clock();
+    if (clock.zone_free_seconds_of(s.nyky_aika2) - clock.zone_free_seconds() > kGapSeconds) {
+        s.nyky_aika2 = clock.now_days();
+        s.nyky_aika = s.nyky_aika2 * 86400.0;
+    }
     const double away = scene::time_away(services().clock(), s.nyky_aika2);
     if (away > kGapSeconds) s.aikaa_kulunut_pausen_aikana = away;
     if (s.aikaa_kulunut_pausen_aikana > kGapSeconds) {

@@ -20,7 +20,8 @@ struct offline_controller : platform::Entity {
     void alarm(int timer) override;
 
   private:
-    // Moves the reference to now, never back: a clock set back leaves it where it was.
+    // Moves the reference to now, never back: a clock set back by a moment leaves it where it
+    // was; one set back by more than the gap brings it back to now (see step()).
     void renew(bool with_seconds);
 };
 

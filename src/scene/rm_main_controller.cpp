@@ -15,6 +15,7 @@
 #include "scene/hud_taps.h"
 #include "scene/trading.h"
 #include "scene/travel.h"
+#include "state/finite_numbers.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/moneyscreen.h"
@@ -65,6 +66,8 @@ void rm_main_controller::arm_timers() {
 
 void rm_main_controller::step() {
     GameState& s = g();
+    // What the last frame computed from damaged values never reaches a counter or a save.
+    state::keep_finite(game());
     scene::derive_values(s, world().scene_index());
     scene::skill_taps(world(), s);
     scene::set_glows(world(), s);
@@ -73,6 +76,7 @@ void rm_main_controller::step() {
     scene::travel(world(), s, services());
     scene::cloud_buttons(world(), s);
     scene::derive_last_values(s);
+    state::keep_finite(game());
     // Set here too, so the gem icon already agrees with the count drawn this frame.
     scene::show_gem_icon(world(), s);
 }

@@ -37,7 +37,7 @@ void create_all::create() {
     state::start::unlock_amulet_parts(s);
     craft::mend_multibuy(s);
     fill_amulet_and_tome_names();  // with the tome locks between, as start-up always did
-    s.cloudtimer = state::read_cloud_timer(services().data_dir());
+    s.cloudtimer = state::read_cloud_timer(services().data_dir(), services().clock().now_days());
     state::start::set_start_values(s);
     fill_tool_and_armor_names();
     choose_first_scene();

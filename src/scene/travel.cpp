@@ -82,8 +82,15 @@ void back_key(platform::World& world, platform::Services& services) {
     if (!world.input().back) return;
     const int scene = world.scene_index();
     if (scene == scenes::rm_main) {
-        state::save(world.game());
-        services.device().end_app();
+        // A save that failed keeps the game open, so the player knows before leaving.
+        auto& keeper = world.game().extension<state::SaveKeeper>();
+        if (state::save_before_end(world.game(),
+                                   "The game could not be saved. Your last save is kept. "
+                                   "Press back again to quit.") ||
+            keeper.end_anyway)
+            services.device().end_app();
+        else
+            keeper.end_anyway = true;
     } else if (scene == scenes::rm_mine_DAILY || scenes::is_mine(scene) ||
                scenes::is_forest(scene)) {
         change_scene_to(world, scenes::rm_main);

@@ -23,6 +23,12 @@ constexpr int clamped_number(double v, int lo, int hi) {
     return static_cast<int>(v);
 }
 
+// A stored level as play reads it: never below its new-game value `lo`, whatever a damaged or
+// hand-edited file holds (NaN reads as `lo` too), so no price falls below the first one.
+constexpr double level_at_least(double v, double lo) {
+    return v >= lo ? v : lo;
+}
+
 // An array field indexed by the game's own entry numbers 0..Last. Entry 0 exists only so
 // that the numbers need no offset; entries no item uses stay 0.
 template <int Last>

@@ -18,7 +18,7 @@ std::string whole_save_problem(std::string_view text) {
     for (const SavedField& f : saved_fields())
         if (!std::isfinite(ini.read(f.section, f.key, none)))
             return "lacks a number for [" + f.section + "] " + f.key;
-    return {};
+    return platform::ini_text_problem(text);
 }
 
 }  // namespace state

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Whether a text from elsewhere (the cloud copy) is a save of this game, before it may
-// replace "saves.ini": every save the game writes holds every key of the table.
+// Whether a text is a whole save of this game: the cloud copy before it may replace
+// "saves.ini", and "saves.ini" itself at start-up. Every save the game writes holds every key
+// of the table as a finite number, and no other kind of line.
 namespace state {
 
 inline constexpr std::size_t kMaxSaveTextBytes = std::size_t(1) << 20;

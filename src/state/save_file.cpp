@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/debug_log.h"
 #include "platform/ini_store.h"
 #include "platform/services.h"
@@ -145,7 +146,14 @@ SaveResult save(const GameState& g, const std::filesystem::path& data_dir,
     SaveResult r;
     // A fresh store rather than the old file, so the file lists the table in its own order.
     const auto file = data_dir / kSaveFile;
-    r.saves_written = platform::write_text_file_atomic(file, save_text(g));
+    // A value that is no number would read back as missing: the last good file is kept.
+    for (const SavedField& f : saved_fields()) {
+        if (std::isfinite(f.get(g))) continue;
+        if (log) log->write("[" + f.section + "] " + f.key + " is not a finite number");
+        r.saves_written = false;
+        break;
+    }
+    if (r.saves_written) r.saves_written = platform::write_text_file_atomic(file, save_text(g));
     if (!r.saves_written) note_failure(log, file);
     // The cool-down rarely changes between autosaves; an unchanged file needs no second sync.
     if (!local_file_holds(data_dir, g.cloudtimer))
@@ -176,16 +184,22 @@ void reset(GameState& g, double now_days) {
     for (const SavedField& f : saved_fields()) f.ref(g) = f.new_game_value(now_days);
 }
 
-double read_cloud_timer(const std::filesystem::path& data_dir) {
+double read_cloud_timer(const std::filesystem::path& data_dir, double now_days) {
     platform::IniStore ini;
-    ini.open(data_dir / kLocalFile);
+    if (now_days >= 0) {
+        const auto k =
+            platform::read_keeping_damaged(data_dir / kLocalFile, platform::Clock::stamp(now_days));
+        ini.set_text(k.text);
+    } else {
+        ini.open(data_dir / kLocalFile);
+    }
     const double v = ini.read(kCloudSection, kCloudTimerKey, 0);
-    ini.close();
     return std::isfinite(v) ? v : 0;
 }
 
 bool write_cloud_timer(double cloudtimer, const std::filesystem::path& data_dir,
                        platform::DebugLog* log) {
+    if (!std::isfinite(cloudtimer)) return false;
     make_folder(data_dir);
     platform::IniStore ini;
     ini.write(kCloudSection, kCloudTimerKey, cloudtimer);

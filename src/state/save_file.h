@@ -50,7 +50,8 @@ std::string save_text(const GameState& g);
 void load_text(GameState& g, std::string_view text, double now_days);
 
 // local.ini: the cloud-load cool-down, which stays on the device.
-double read_cloud_timer(const std::filesystem::path& data_dir);
+// A damaged "local.ini" is kept aside, named after the clock `now_days`, when one is given.
+double read_cloud_timer(const std::filesystem::path& data_dir, double now_days = -1);
 bool write_cloud_timer(double cloudtimer, const std::filesystem::path& data_dir,
                        platform::DebugLog* log = nullptr);
 

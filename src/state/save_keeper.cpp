@@ -7,8 +7,11 @@
 
 #include "platform/game.h"
 #include "platform/ini_store.h"
+#include "state/finite_numbers.h"
 #include "state/game_state.h"
+#include "state/save_check.h"
 #include "state/saved_fields.h"
+#include "state/scene_ids.h"
 
 namespace state {
 namespace {
@@ -17,20 +20,6 @@ bool blank(std::string_view text) {
     for (unsigned char c : text)
         if (!std::isspace(c)) return false;
     return true;
-}
-
-// Lines holding a NUL byte are lost; the others keep their order and line ends.
-std::string without_nul_lines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line =
-            text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
-        if (line.find('\0') == std::string_view::npos) out.append(line);
-        text.remove_prefix(line.size());
-    }
-    return out;
 }
 
 bool holds_a_saved_key(std::string_view text) {
@@ -47,16 +36,26 @@ constexpr std::string_view kOwnFiles[] = {
     "leaderboards.ini", "cloud_save.ini", "cloud_save_description.txt",
 };
 
+// mkstemp's ".tmp-" and six letters and digits at the end of `name`.
+bool ends_in_temp_part(std::string_view name) {
+    constexpr std::string_view tmp = ".tmp-";
+    if (name.size() < tmp.size() + 6 ||
+        name.substr(name.size() - 6 - tmp.size(), tmp.size()) != tmp)
+        return false;
+    for (char c : name.substr(name.size() - 6))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// The temporary files of the game's own files and of the copies it sets aside of them.
 bool is_stale_temp(const std::string& name) {
     for (std::string_view own : kOwnFiles) {
         const std::string prefix = platform::temp_file_prefix(std::filesystem::path(own));
-        // mkstemp's six letters and digits.
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        bool alnum = true;
-        for (std::size_t i = prefix.size(); i < name.size(); ++i)
-            alnum = alnum && std::isalnum(static_cast<unsigned char>(name[i]));
-        if (alnum) return true;
+        const std::string aside = "." + std::string(own) + ".damaged-";
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            ends_in_temp_part(name))
+            return true;
+        if (name.compare(0, aside.size(), aside) == 0 && ends_in_temp_part(name)) return true;
     }
     return false;
 }
@@ -73,10 +72,12 @@ void set_aside(platform::Game& game, const std::filesystem::path& file, const Sa
     auto& keeper = game.extension<SaveKeeper>();
     const auto aside = aside_name(file, services.clock().now_days());
     std::error_code ec;
-    if (c.found == SaveFound::unreadable)
+    if (c.found == SaveFound::unreadable) {
         std::filesystem::rename(file, aside, ec);
-    else
-        std::filesystem::copy_file(file, aside, std::filesystem::copy_options::none, ec);
+        if (!ec) platform::sync_folder(file.parent_path());
+    } else if (!platform::write_text_file_atomic(aside, c.original)) {
+        ec = std::make_error_code(std::errc::io_error);
+    }
     const std::string name = aside.filename().string();
     if (ec) {
         keeper.refused = true;
@@ -109,27 +110,28 @@ SaveFileCheck check_save_file(const std::filesystem::path& file) {
     }
     if (blank(r.text)) return c;
     const bool had_nul = r.text.find('\0') != std::string::npos;
-    c.text = had_nul ? without_nul_lines(r.text) : std::move(r.text);
+    c.text = had_nul ? platform::without_nul_lines(r.text) : r.text;
+    c.original = std::move(r.text);
     if (!holds_a_saved_key(c.text)) {
         c.found = SaveFound::unreadable;
         c.problem = "holds no saved value";
         c.text.clear();
+    } else if (had_nul) {
+        c.found = SaveFound::nul_lines_dropped;
+        c.problem = "has lines with NUL bytes, which were left out";
+    } else if (std::string why = whole_save_problem(c.text); !why.empty()) {
+        // Torn, or a letter in a number: what it holds still loads, but the next save would
+        // write the lost keys' new-game values over the only copy of them.
+        c.found = SaveFound::damaged;
+        c.problem = "is not a whole save (it " + why + ")";
     } else {
-        c.found = had_nul ? SaveFound::nul_lines_dropped : SaveFound::sound;
-        if (had_nul) c.problem = "has lines with NUL bytes, which were left out";
+        c.found = SaveFound::sound;
     }
     return c;
 }
 
 std::filesystem::path aside_name(const std::filesystem::path& file, double now_days) {
-    const std::string base =
-        file.filename().string() + ".damaged-" + platform::Clock::stamp(now_days);
-    std::filesystem::path p = file.parent_path() / base;
-    std::error_code ec;
-    // A name that cannot even be looked up ends the search; the move then fails and says so.
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(p, ec)); ++n)
-        p = file.parent_path() / (base + "-" + std::to_string(n));
-    return p;
+    return platform::aside_path(file, platform::Clock::stamp(now_days));
 }
 
 void remove_stale_temp_files(const std::filesystem::path& dir) {
@@ -149,15 +151,24 @@ void load_at_start(platform::Game& game) {
     const auto file = services.data_dir() / kSaveFile;
     remove_stale_temp_files(services.data_dir());
     const SaveFileCheck c = check_save_file(file);
-    if (c.found == SaveFound::unreadable || c.found == SaveFound::nul_lines_dropped)
-        set_aside(game, file, c);
+    if (c.found != SaveFound::none && c.found != SaveFound::sound) set_aside(game, file, c);
     load_text(game.state(), c.text, services.clock().now_days());
 }
+
+namespace {
+
+void say_not_saved(const platform::Services& services) {
+    std::fprintf(stderr, "morvask: could not save in %s; the previous save is kept\n",
+                 services.data_dir().c_str());
+}
+
+}  // namespace
 
 SaveResult save(platform::Game& game) {
     auto& keeper = game.extension<SaveKeeper>();
     auto& services = game.services();
     if (keeper.refused) return {false, false};
+    keep_finite(game);
     const SaveResult r = save(game.state(), services);
     if (r.ok()) {
         keeper.failing = false;
@@ -165,14 +176,33 @@ SaveResult save(platform::Game& game) {
     }
     // Autosaves come every half minute; a lasting failure is told once, not every time.
     if (!keeper.failing) {
-        std::fprintf(stderr, "morvask: could not save in %s; the previous save is kept\n",
-                     services.data_dir().c_str());
+        say_not_saved(services);
         if (!keeper.failure_shown)
             services.device().show_message("The game could not be saved. Your last save is kept.");
         keeper.failure_shown = true;
     }
     keeper.failing = true;
     return r;
+}
+
+bool save_before_end(platform::Game& game, const std::string& message) {
+    if (game.world().scene_index() < scenes::rm_main) return true;
+    auto& keeper = game.extension<SaveKeeper>();
+    auto& services = game.services();
+    if (!keeper.refused) {
+        const bool told = keeper.failing, shown = keeper.failure_shown;
+        // Quietly: the message below is the one for this moment.
+        keeper.failure_shown = true;
+        if (save(game).ok()) {
+            keeper.failure_shown = shown;
+            return true;
+        }
+        if (told) say_not_saved(services);
+    } else {
+        say_not_saved(services);
+    }
+    services.device().show_message(message);
+    return false;
 }
 
 }  // namespace state

@@ -175,6 +175,25 @@ TEST(ToolPartPurchase, EveryPurchaseSparklesAtTheTouchAndByTheEquippedView) {
     EXPECT_EQ(at_view, at_touch);
 }
 
+// A hand-edited tier below the first is priced and bought as the first: a held button with
+// no leather buys nothing, and with the first tier's leather it buys the second tier.
+TEST(ArmorPurchase, ATierBelowTheFirstCostsTheFirstTiersPrice) {
+    Workshop w(4);
+    w.g().armor_level = -1e9;
+    w.g().leather = 0;
+    w.settle();
+    EXPECT_EQ(w.g().armor_cost, 100);
+    w.press(kHead);
+    for (int i = 0; i < 40; ++i) w.held(kHead);
+    w.release(kHead);
+    EXPECT_EQ(w.g().armor_level, -1e9);
+    w.g().leather = 100;
+    w.press(kHead);
+    w.release(kHead);
+    EXPECT_EQ(w.g().armor_level, 2);
+    EXPECT_EQ(w.g().leather, 0);
+}
+
 TEST(ArmorPurchase, OneLevelAndOneXpWhateverMultibuyAndNothingFromLevelTen) {
     Workshop w(4);
     w.tap(kMultibuy);  // 10: the armor ignores it

@@ -223,6 +223,7 @@ TEST(DailyMineTable, RowsAndTheFloorsBeyondTheTable) {
 struct Retyping : Daily {
     node_base *both = nullptr, *only2 = nullptr, *none = nullptr;
     field::NodeRecord none_before;
+    int both_created_as = 0;
 
     explicit Retyping(int floor) {
         in_hub();
@@ -239,6 +240,7 @@ struct Retyping : Daily {
         only2 = node_at(32, 32);
         none = node_at(224, 32);
         none_before = none->rec;
+        both_created_as = both->rec.ore_id;
         h.world().create("dailymine_controller", 0, 0);
     }
     node_base* node_at(double x, double y) {
@@ -268,9 +270,10 @@ TEST(DailyMineRetyping, TheLaterAreaWinsAndNodesOffTheAreasKeepTheirKind) {
     EXPECT_EQ(t.none->rec.enemy_id, t.none_before.enemy_id);
     EXPECT_EQ(t.none->rec.amount, t.none_before.amount);
     EXPECT_EQ(t.h.count<arrow_marker>(), 3) << "a re-type makes no second marker";
+    ASSERT_NE(t.both_created_as, 4) << "the seed must make another ore first";
     t.h.world().each<arrow_marker>([&](const arrow_marker& m) {
         if (m.x == 96 && m.y == 32) {
-            EXPECT_EQ(m.ore_id, 4) << "the marker names the new kind";
+            EXPECT_EQ(m.ore_id, t.both_created_as) << "the marker keeps the kind of creation";
         }
     });
 }

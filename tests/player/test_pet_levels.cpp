@@ -115,17 +115,15 @@ TEST(PetLevelUp, ALevelUpRunsThePricesAndAFrameWithoutOneDoesNot) {
 // A damaged save's pet id names no pet: nothing gains or levels, nothing reprices frame after
 // frame, and the id stays as it was read.
 TEST(PetLevelUp, AnIdThatNamesNoPetLevelsNothing) {
-    for (double id : {0.0, -3.0, 40.0, 2.5, 1e300, double(NAN)}) {
+    // No NaN: a load reads none, and play puts one back to the last number within a frame.
+    for (double id : {0.0, -3.0, 40.0, 2.5, 1e300}) {
         Levels l(id);
         GameState& g = l.g();
         for (int p = 1; p <= 39; ++p) g.pet_xp_cur_[p] = 25000;
         l.h.run(5);
         for (int p = 1; p <= 39; ++p) EXPECT_EQ(g.pet_level_[p], 1) << id << " pet " << p;
         EXPECT_FALSE(l.repriced()) << id;
-        if (std::isnan(id))
-            EXPECT_TRUE(std::isnan(g.pet_id));
-        else
-            EXPECT_EQ(g.pet_id, id);
+        EXPECT_EQ(g.pet_id, id);
     }
 }
 

@@ -148,7 +148,7 @@ TEST(PetArrows, DamagedIdsEndOnAnOwnedPet) {
     const struct {
         double id;
         int right, left;
-    } cases[] = {{1e300, 1, 10}, {-1e300, 5, 39}, {NAN, 5, 39}, {2.5, 5, 1}, {0, 5, 39}};
+    } cases[] = {{1e300, 1, 10}, {-1e300, 5, 39}, {2.5, 5, 1}, {0, 5, 39}};
     for (const auto& c : cases) {
         PetGame p({5, 39}, c.id);
         p.open();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "road/game_run.h"
 #include "support/harness.h"
 #include "support/save_check.h"
 
@@ -21,47 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using road::file_text;
 
 enum class Ended { normally, killed, otherwise };
 
 // Runs the game headless on `dir`, killed after save step `kill_at` (0: never).
 Ended run_game(const fs::path& dir, const fs::path& script, int frames, long kill_at) {
-    const pid_t pid = ::fork();
-    if (pid < 0) return Ended::otherwise;
-    if (pid == 0) {
-        if (kill_at > 0) {
-            ::setenv("LD_PRELOAD", SAVE_KILL_SHIM, 1);
-            ::setenv("MORVASK_KILL_AT_SAVE_STEP", std::to_string(kill_at).c_str(), 1);
-            // A sanitized game wants its runtime first; the shim only wraps five calls.
-            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-            ::setenv("ASAN_OPTIONS", (asan + ":verify_asan_link_order=0").c_str(), 1);
-        }
-        const std::string frames_text = std::to_string(frames), dir_text = dir.string(),
-                          script_text = script.string();
-        std::vector<const char*> args{
-            MORVASK_BINARY,   "--headless", "--frames", frames_text.c_str(), "--data-dir",
-            dir_text.c_str(), "--seed",     "3",        "--clock",           "2026-04-01T09:00:00"};
-        if (!script.empty()) {
-            args.push_back("--script");
-            args.push_back(script_text.c_str());
-        }
-        args.push_back(nullptr);
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-            ::_exit(126);
-        ::execv(MORVASK_BINARY, const_cast<char* const*>(args.data()));
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return Ended::otherwise;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return Ended::killed;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ended::normally;
-    return Ended::otherwise;
+    road::Launch l(dir, script, frames);
+    if (kill_at > 0) l.with({{"KILL_AT_SAVE_STEP", std::to_string(kill_at)}});
+    const road::Ended e = road::run_game(l);
+    if (e.signal == SIGKILL) return Ended::killed;
+    return e.exited(0) ? Ended::normally : Ended::otherwise;
 }
 
 std::vector<std::string> temp_files(const fs::path& dir) {
@@ -117,6 +89,7 @@ class SaveKill : public ::testing::Test {
             fs::remove_all(dir);
             if (::testing::Test::HasFailure()) break;
         }
+        std::printf("killed at %d steps (the folder's lock, the saves and their copies)\n", kills);
         return kills;
     }
 
@@ -142,6 +115,53 @@ TEST_F(SaveKill, AnOlderSaveStaysWholeWhileANewOneIsKilled) {
                                  "30 tap 180 400\n90 tap 60 420\n400 tap 300 420\n"
                                  "1000 back\n1100 back\n");
     EXPECT_GE(kill_at_every_step(start, play, 1200), 7);
+}
+
+// Whether `bytes` are still in the folder, as `name` itself or as a copy kept beside it.
+bool still_there(const fs::path& dir, const std::string& name, const std::string& bytes) {
+    bool kept = file_text(dir / name) == bytes;
+    for (const fs::path& copy : road::aside_files(dir, name))
+        kept = kept || file_text(copy) == bytes;
+    return kept;
+}
+
+// A save torn in half and scores with a NUL byte are copied aside before the game replaces
+// them; killed at every step of those copies and of the saves after them, the damaged files'
+// bytes are always in the folder (as themselves or as copies beside them), and whatever
+// "saves.ini" holds besides is whole.
+TEST_F(SaveKill, ATornSaveIsNeverLostWhereverItsCopyOrTheNextSaveIsKilled) {
+    const std::string torn = road::seeded_save().substr(0, 6300);
+    const std::string scores =
+        std::string("[hours_played]\nbest=2\n[prestige_level]\nbest=") + '\0' + "\n";
+    int kills = 0, lost = 0;
+    for (long step = 1; step < 400; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const fs::path dir = root / ("torn-" + std::to_string(step));
+        fs::create_directories(dir);
+        road::write_text(dir / "saves.ini", torn);
+        road::write_text(dir / "leaderboards.ini", scores);
+        const Ended ended = run_game(dir, {}, 200, step);
+        if (ended == Ended::normally) break;
+        ASSERT_EQ(ended, Ended::killed);
+        ++kills;
+        for (int launch = 0; launch < 2; ++launch) {
+            const bool kept =
+                still_there(dir, "saves.ini", torn) && still_there(dir, "leaderboards.ini", scores);
+            if (!kept) ++lost;
+            EXPECT_TRUE(kept) << (launch ? "after the next launch" : "after the kill");
+            if (file_text(dir / "saves.ini") != torn) {
+                EXPECT_EQ(testing_support::whole_save_problem(file_text(dir / "saves.ini")), "");
+            }
+            if (launch == 0) {
+                EXPECT_EQ(run_game(dir, {}, 5, 0), Ended::normally);
+            }
+        }
+        EXPECT_EQ(temp_files(dir), std::vector<std::string>{});
+        fs::remove_all(dir);
+        if (::testing::Test::HasFailure()) break;
+    }
+    std::printf("torn save and scores: killed at %d steps, lost %d\n", kills, lost);
+    EXPECT_GE(kills, 28) << "two copies and two saves of seven steps each";
 }
 
 }  // namespace

@@ -95,17 +95,15 @@ TEST(AchievementRanks, FiveRanksInFiveFramesAreOneShowWithAllTheirShakeAndAmber)
 
 // A damaged rank climbs nothing and pays nothing, however far its counter is.
 TEST(AchievementRanks, ARankThatNamesNoRankStays) {
-    for (double rank : {-1.0, 2.5, 6.0, 1e300, double(NAN)}) {
+    // No NaN: a load reads none, and play puts one back to the last number within a frame.
+    for (double rank : {-1.0, 2.5, 6.0, 1e300}) {
         SCOPED_TRACE(rank);
         Played p;
         p.g().depleted_ore_total = 1e9;
         p.entry(1) = rank;
         const double amber = p.g().premiummoney;
         p.h.run(3);
-        if (std::isnan(rank))
-            EXPECT_TRUE(std::isnan(p.entry(1)));
-        else
-            EXPECT_EQ(p.entry(1), rank);
+        EXPECT_EQ(p.entry(1), rank);
         EXPECT_EQ(p.g().premiummoney, amber);
         EXPECT_EQ(p.banner().triggered, 0);
     }

@@ -226,7 +226,10 @@ TEST(CloudLoad, WhatIsNoSaveOfOursChangesNothing) {
         c.load();
         EXPECT_EQ(c.file_text(), file) << r.name;
         EXPECT_TRUE(lasting(c.g()) == state) << r.name;
-        EXPECT_FALSE(c.device().message_showing()) << r.name;
+        // Said on screen, in the box the cloud copy uses.
+        EXPECT_EQ(c.device().message(),
+                  "The cloud copy is damaged and was not loaded. Your save is kept.")
+            << r.name;
         const auto& lines = c.h.game().services().log().lines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
             return l.find("cloud copy refused") != std::string::npos;
@@ -271,7 +274,7 @@ TEST(CloudLoad, AFullDiskKeepsTheOldFileAndTheGame) {
     }
     EXPECT_EQ(c.file_text(), file);
     EXPECT_EQ(c.g().money, 7);
-    EXPECT_FALSE(c.device().message_showing());
+    EXPECT_EQ(c.device().message(), "The cloud copy could not be written. Your save is kept.");
 }
 
 TEST(CloudSave, OnlyTheLatestUploadIsAnswered) {

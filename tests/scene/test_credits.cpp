@@ -8,6 +8,7 @@
 
 #include "app/game_setup.h"
 #include "platform/game.h"
+#include "save_test_util.h"
 #include "scene/credits.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
@@ -106,9 +107,13 @@ platform::Box text_box(const platform::Canvas& c, const platform::TextDraw& t) {
 // that come up as he nears them are never under a caption.
 TEST(Credits, TheyNeverCoverTheBuildingsNames) {
     Harness h({.boot = false});
-    std::ofstream(h.data_dir() / "saves.ini") << "[eula]\naccepted=1\n[tutorial]\nlevel=11\n"
-                                                 // today's daily reward taken, a Monday
-                                                 "[daily]\nrewardclaimed=1\nclaimedlasttime=1\n";
+    auto saved = save_test::new_game();
+    saved->eula_accepted = 1;
+    saved->tutorial_level = 11;
+    // Today's daily reward taken, a Monday.
+    saved->daily_reward_claimed = 1;
+    saved->daily_reward_claimed_last_time = 1;
+    std::ofstream(h.data_dir() / "saves.ini") << state::save_text(*saved);
     game::boot(h.game());
     h.run(1);
     ASSERT_EQ(h.game().services().clock().weekday(), 1);

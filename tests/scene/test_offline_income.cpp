@@ -259,32 +259,40 @@ TEST(OfflineCloudCopy, AnOlderCopyPaysTheTimeSinceItsReference) {
     EXPECT_EQ(g.ores, ores_in_copy - 20);
 }
 
-// The clock as a player may move it: only time past the latest moment already counted is
-// paid, and a change of time zone is no time at all.
+// The clock as a player may move it: only time past the reference is paid, a reference the
+// clock has gone back behind comes back to the clock, and a change of time zone is no time.
 TEST(OfflineClock, OnlyTimeBeyondTheReferenceOnTheZoneFreeTimelineIsPaid) {
     const struct {
         const char* name;
         std::function<void(Away&)> move;
         double paid;
     } cases[] = {
-        {"set back two hours, played, forward to ten minutes past the old reference",
+        {"set back two seconds: the reference waits for the clock",
          [](Away& a) {
              const double ref = a.g().nyky_aika2;
-             a.clock().advance(-2 * 3600);
-             a.h.run(300);
-             EXPECT_EQ(a.g().nyky_aika2, ref) << "the reference never moves back";
-             EXPECT_EQ(a.g().offline_income_trade, 0);
-             a.clock().set(ref + (600 - kFrame) / kDay);
-         },
-         600},
-        {"set back two hours, forward to a minute short of the old reference",
-         [](Away& a) {
-             const double ref = a.g().nyky_aika2;
-             a.clock().advance(-2 * 3600);
+             a.clock().advance(-2);
              a.h.run(30);
-             a.clock().set(ref - 60 / kDay);
+             EXPECT_EQ(a.g().nyky_aika2, ref);
          },
          0},
+        {"set back two hours: the reference comes back to the clock, paying nothing",
+         [](Away& a) {
+             a.clock().advance(-2 * 3600);
+             a.h.run(2);
+             EXPECT_EQ(a.g().offline_income_trade, 0);
+             EXPECT_NEAR(a.g().nyky_aika2, a.clock().now_days(), 1.5 / kDay);
+             a.h.run(300);
+             EXPECT_EQ(a.g().offline_income_trade, 0);
+         },
+         0},
+        {"set back two hours, then away ten minutes: the ten minutes are paid",
+         [](Away& a) {
+             a.clock().advance(-2 * 3600);
+             a.h.run(2);
+             a.just_refreshed();
+             a.clock().advance(600 - kFrame);
+         },
+         600},
         {"away ten minutes while the zone moved an hour east",
          [](Away& a) {
              a.clock().set_utc_offset(3600);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ini_store.h"
 #include "save_test_util.h"
@@ -18,7 +20,15 @@ namespace {
 
 using testing_support::Harness;
 
-const double kExtremes[] = {1e308, -1e308, 2147483648.0, -2147483649.0};
+const double kExtremes[] = {1e308, -1e308, 1.7976931348623157e308, 2147483648.0, -2147483649.0};
+
+// The saved fields that hold no finite number, by name.
+std::string not_finite(const GameState& g) {
+    std::string out;
+    for (const auto& f : state::saved_fields())
+        if (!std::isfinite(f.get(g))) out += " [" + f.section + "] " + f.key;
+    return out;
+}
 
 // The scenes a player walks through, so each one's rules read the values.
 const int kScenes[] = {scenes::rm_main,     scenes::rm_mine1,      scenes::rm_mine14,
@@ -53,6 +63,7 @@ TEST(ExtremeSaves, EveryKeyAtOnceThroughEveryScene) {
             h.run(10);
         }
         expect_whole(h, std::to_string(v));
+        EXPECT_EQ(not_finite(h.g()), "") << v;
     }
 }
 
@@ -76,9 +87,50 @@ TEST(ExtremeSaves, EachKeyAloneForAFewFrames) {
             ini.write(f.section, f.key, v);
             state::load_text(h.g(), ini.text(), save_test::kNow);
             h.run(3);
+            EXPECT_EQ(not_finite(h.g()), "") << "[" << f.section << "] " << f.key << " = " << v;
         }
     }
     expect_whole(h, "after every key");
+}
+
+// Hand-edited levels far beyond play, in a game that trades and mines: play on them for a
+// while computes nothing that is not a number, so no save can hold one.
+TEST(ExtremeSaves, HugeLevelsPlayedOnKeepEveryNumberFinite) {
+    const std::vector<std::pair<std::pair<const char*, const char*>, double>> edits[] = {
+        {{{"craft1", "level"}, 1e308},
+         {{"craft2", "level"}, 1e308},
+         {{"petlevel", "10"}, -1e308},
+         {{"materiallvl", "dig"}, 1.797e308},
+         {{"shop3item1", "level"}, -1e308}},
+        {{{"craftleveldmg", "dig"}, 1.797e308}, {{"selllvl", "ore"}, 1.797e308}},
+        {{{"global", "money"}, 1.797e308}, {{"global", "ore"}, 1.797e308}},
+    };
+    for (const auto& edit : edits) {
+        auto g = save_test::new_game();
+        g->eula_accepted = 1;
+        g->tutorial_level = 11;
+        g->auto_sell = 1;
+        g->auto_sell_ores = g->auto_sell_lumber = g->auto_sell_leather = 1;
+        g->ores = g->lumber = g->leather = 1e6;
+        g->money = 1e6;
+        platform::IniStore ini;
+        ini.set_text(state::save_text(*g));
+        for (const auto& [key, v] : edit) ini.write(key.first, key.second, v);
+        save_test::TempDir dir;
+        save_test::write_file(dir.file("saves.ini"), ini.text());
+        Harness::Options o;
+        o.data_dir = dir.path();
+        Harness h(o);
+        for (int scene : {scenes::rm_main, scenes::rm_mine1, scenes::rm_forest1, scenes::rm_main}) {
+            h.go(scene);
+            for (int i = 0; i < 20; ++i) {
+                h.tap(180 + 10 * (i % 5), 300 + 20 * (i % 7));
+                h.run(30);
+            }
+            EXPECT_EQ(not_finite(h.g()), "") << edit.front().first.first << " in " << scene;
+        }
+        expect_whole(h, edit.front().first.first);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -425,6 +426,24 @@ class FullDisk {
     rlimit old_{};
     void (*old_handler_)(int) = nullptr;
 };
+
+// A value that is no number is never written: it would read back as missing, the gold or
+// stock lost. The last good file stays, and the game's own guard saturates what play made.
+TEST(SaveFile, ANonFiniteValueKeepsTheLastGoodFile) {
+    for (const double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        TempDir dir;
+        auto g = save_test::new_game();
+        g->money = 123;
+        ASSERT_TRUE(state::save(*g, dir.path()).ok());
+        const std::string before = save_test::read_file(dir.file("saves.ini"));
+        g->lumber = bad;
+        g->money = 456;
+        EXPECT_FALSE(state::save(*g, dir.path()).saves_written) << bad;
+        EXPECT_EQ(save_test::read_file(dir.file("saves.ini")), before) << bad;
+    }
+}
 
 TEST(SaveFile, FailedSaveLeavesThePreviousFileWhole) {
     TempDir dir;

@@ -190,6 +190,62 @@ TEST(DamagedSave, NulBytesDropOnlyTheirLinesAndACopyIsKept) {
     EXPECT_EQ(save_test::read_file(aside[0]), text);
 }
 
+std::string crlf(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.insert(at, 1, '\r');
+    return text;
+}
+
+// A file that loads short: copied aside byte for byte before the first autosave writes over
+// it, the player told, and what it still holds played on.
+struct Short {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+};
+
+void PrintTo(const Short& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShortSave : public testing::TestWithParam<Short> {};
+
+TEST_P(ShortSave, IsCopiedAsideWholeAndThePlayerIsTold) {
+    TempDir dir;
+    const std::string text = GetParam().damage(played_text());
+    ASSERT_NE(text, played_text());
+    save_test::write_file(dir.file("saves.ini"), text);
+
+    Launch l(dir.path());
+
+    EXPECT_NE(l.first_message.find("damaged"), std::string::npos) << l.first_message;
+    const auto aside = aside_files(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(save_test::read_file(aside[0]), text);
+    EXPECT_EQ(l.h.g().options_particles, 0) << "what it holds loads";
+    EXPECT_EQ(l.h.g().eula_accepted, 1);
+    // The autosave has written a whole file; the next launch finds nothing to keep.
+    Launch again(dir.path());
+    EXPECT_EQ(again.first_message, "");
+    EXPECT_EQ(aside_files(dir.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortSave,
+    testing::Values(Short{"CutShort",
+                          [](std::string t) { return t.substr(0, t.find("[petlevel]") + 14); }},
+                    Short{"ALetterInANumber",
+                          [](std::string t) {
+                              const std::size_t at = t.find("money=4242") + 7;
+                              return t.substr(0, at) + "O" + t.substr(at + 1);
+                          }},
+                    Short{"AKeyMissing",
+                          [](std::string t) {
+                              const std::size_t at = t.find("\nmoney=");
+                              return t.substr(0, at) + t.substr(t.find('\n', at + 1));
+                          }},
+                    Short{"AJunkLine", [](std::string t) { return t + "gold is here\n"; }}),
+    [](const testing::TestParamInfo<Short>& i) { return std::string(i.param.name); });
+
 struct Quiet {
     const char* name;
     std::string text;
@@ -213,13 +269,15 @@ TEST_P(QuietSave, LoadsWithNothingMovedOrSaid) {
     EXPECT_TRUE(fs::is_regular_file(dir.file("saves.ini")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuietSave,
-    testing::Values(Quiet{"Missing", "", 1}, Quiet{"Empty", "", 1},
-                    Quiet{"OnlyBlankSpace", " \n\r\n\t \n", 1},
-                    Quiet{"PartlyDamaged",
-                          played_text().substr(0, played_text().find("[petlevel]")), 0}),
-    [](const testing::TestParamInfo<Quiet>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuietSave,
+                         testing::Values(Quiet{"Missing", "", 1}, Quiet{"Empty", "", 1},
+                                         Quiet{"OnlyBlankSpace", " \n\r\n\t \n", 1},
+                                         Quiet{"Whole", played_text(), 0},
+                                         Quiet{"WithCommentsAndWindowsLineEnds",
+                                               "; kept by hand\r\n" + crlf(played_text()), 0}),
+                         [](const testing::TestParamInfo<Quiet>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(SaveFailure, KeepsTheOldFileAndIsToldOnceInTheWindow) {
     TempDir dir;

@@ -71,4 +71,21 @@ save="$work/data/saves.ini"
 value() { awk -v s="[$1]" -v k="$2=" '$0==s{on=1;next} /^\[/{on=0} on&&index($0,k)==1{print substr($0,length(k)+1)}' "$save"; }
 [ "$(value eula accepted)" = "1" ] || fail "the agreement click did not land (eula accepted=$(value eula accepted))"
 [ "$(value tutorial level)" = "11" ] || fail "the SKIP click did not land (tutorial level=$(value tutorial level))"
-echo "The window took the clicks and Escape saved and ended the game."
+# The system ends the game (as a window's close does, through SDL's quit): what was played
+# since the autosave two seconds in is saved, and the game is gone within a moment. Play time
+# counts frames, which a busy machine draws fewer of; any second past the autosave's shows.
+played=$(value play time)
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --scale 2 --data-dir "$work/data" \
+  >"$work/game.log" 2>&1 &
+game_pid=$!
+sleep 8
+kill -TERM "$game_pid"
+for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then fail "the game was still running 3 s after SIGTERM"; fi
+wait "$game_pid"
+rc=$?
+game_pid=""
+[ "$rc" -eq 0 ] || fail "the game ended with status $rc after SIGTERM"
+[ "$(value play time)" -gt $((played + 2)) ] ||
+  fail "the end did not save: play time $(value play time), was $played before eight seconds"
+echo "The window took the clicks, Escape saved and ended the game, and so did SIGTERM."
