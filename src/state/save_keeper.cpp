@@ -51,7 +51,10 @@ bool ends_in_temp_part(std::string_view name) {
 bool is_stale_temp(const std::string& name) {
     for (std::string_view own : kOwnFiles) {
         const std::string prefix = platform::temp_file_prefix(std::filesystem::path(own));
-        const std::string aside = "." + std::string(own) + ".damaged-";
+        // Built up in place: g++ 12 warns of a false overlap in "." + std::string&&.
+        std::string aside = ".";
+        aside += own;
+        aside += ".damaged-";
         if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
             ends_in_temp_part(name))
             return true;

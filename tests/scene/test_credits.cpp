@@ -8,8 +8,8 @@
 
 #include "app/game_setup.h"
 #include "platform/game.h"
-#include "save_test_util.h"
 #include "scene/credits.h"
+#include "state/save_test_util.h"
 #include "state/scene_ids.h"
 #include "support/harness.h"
 
