@@ -80,11 +80,12 @@ int blend_tinted(int d, int s, int a) {
     return s + (255 - a) * d / 255;
 }
 
-// Where a text's picture of w x h lands unscaled, in whole pixels as the renderer puts it.
-SDL_Rect text_rect(const TextDraw& d, int w, int h, double off_x, double off_y) {
+// Where a text's picture of w x h lands unscaled at (x, y), in whole pixels as the renderer
+// puts it.
+SDL_Rect text_rect(const TextDraw& d, int w, int h, double x, double y) {
     double ox = d.halign == HAlign::left ? 0 : d.halign == HAlign::center ? w / 2.0 : w;
     double oy = d.valign == VAlign::top ? 0 : d.valign == VAlign::middle ? h / 2.0 : h;
-    SDL_FRect r = placed(w, h, std::round(ox), std::round(oy), d.x - off_x, d.y - off_y, 1, 1);
+    SDL_FRect r = placed(w, h, std::round(ox), std::round(oy), x, y, 1, 1);
     return {int(r.x), int(r.y), int(r.w), int(r.h)};
 }
 
@@ -728,12 +729,9 @@ bool SdlCanvas::outline_at_once(const TextDraw& d) {
     }
     // The renderer puts each draw on whole pixels by itself; where that breaks the one-pixel
     // pattern (left of the screen's edge), the five draws stay.
-    const SDL_Rect at = text_rect(d, w, h, off_x_, off_y_);
+    const SDL_Rect at = text_rect(d, w, h, d.x - off_x_, d.y - off_y_);
     for (const auto& off : kOutlineOffsets) {
-        TextDraw shadow = d;
-        shadow.x = d.x + off[0];
-        shadow.y = d.y + off[1];
-        const SDL_Rect r = text_rect(shadow, w, h, off_x_, off_y_);
+        const SDL_Rect r = text_rect(d, w, h, d.x + off[0] - off_x_, d.y + off[1] - off_y_);
         if (r.x != at.x + off[0] || r.y != at.y + off[1]) return false;
     }
     if (tex) {
