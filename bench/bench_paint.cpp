@@ -566,6 +566,7 @@ void BM_BusyMineFrameLogic(benchmark::State& state) {
         return;
     }
     for (auto _ : state) mine.step(mine.none);
+    state.counters["entities"] = mine.game->world().instance_count();
 }
 BENCHMARK(BM_BusyMineFrameLogic)->Unit(benchmark::kMicrosecond);
 

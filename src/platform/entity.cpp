@@ -25,8 +25,9 @@ const std::string& Entity::kind_name() const {
 
 void Entity::destroy() {
     if (destroyed_ || !world_) return;
+    if (active_) world_->count_live(*this, -1);
     destroyed_ = true;
-    world_->dirty_ = true;
+    world_->dead_.push_back(this);
     ++world_->generation_;
 }
 
