@@ -67,6 +67,7 @@ void World::adopt(std::unique_ptr<Entity> e, KindId kind, std::size_t slot, doub
         if (i >= by_name_.size()) {
             by_name_.resize(std::max(i + 1, kinds_.id_count()));
             live_by_name_.resize(by_name_.size());
+            changes_by_name_.resize(by_name_.size());
         }
         by_name_[i].push_back(raw);
     }
@@ -236,7 +237,9 @@ int World::count_named(KindId kind) const {
 
 void World::count_live(const Entity& e, int change) {
     live_by_type_[e.slot_] += change;
-    if (e.kind_id_ != KindId::none) live_by_name_[size_t(e.kind_id_)] += change;
+    if (e.kind_id_ == KindId::none) return;
+    live_by_name_[size_t(e.kind_id_)] += change;
+    ++changes_by_name_[size_t(e.kind_id_)];
 }
 
 void World::set_active(Entity& e, bool on) {

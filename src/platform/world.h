@@ -162,8 +162,16 @@ class World {
     // Changes whenever an entity is made, destroyed, switched on or off: caches of where
     // things stand stay valid while it holds still.
     uint64_t generation() const { return generation_; }
+    // The same for the active entities made under one name alone.
+    uint64_t kind_changes(KindId kind) const {
+        return size_t(kind) < changes_by_name_.size() ? changes_by_name_[size_t(kind)] : 0;
+    }
     // Tells those caches that an entity moved to another place.
-    void note_moved() { ++generation_; }
+    void note_moved() {
+        ++generation_;
+        ++moves_;
+    }
+    uint64_t moves_noted() const { return moves_; }
 
     // Every live entity in creation order (including deactivated ones).
     std::vector<Entity*> all() const;
@@ -211,6 +219,7 @@ class World {
     std::unordered_map<EntityId, Entity*> by_id_;
     // Active entities per type slot and per KindId.
     std::vector<int> live_by_type_, live_by_name_;
+    std::vector<uint64_t> changes_by_name_;
     std::vector<Entity*> dead_;  // destroyed since the last sweep
     // Every entity placed in the drawing order: larger depth first, ties in creation order.
     struct DrawKey {
@@ -225,6 +234,7 @@ class World {
     std::vector<Entity*> to_draw_, to_draw_gui_;
     std::vector<size_t> swept_;  // the lists a sweep goes through
     uint64_t generation_ = 0;
+    uint64_t moves_ = 0;
     EntityId next_id_ = 1;
     uint64_t next_order_ = 1;
 
