@@ -565,7 +565,20 @@ void BM_BusyMineFrameLogic(benchmark::State& state) {
         state.SkipWithError("the mine is not busy: no player or trading off");
         return;
     }
-    for (auto _ : state) mine.step(mine.none);
+    // A second of play at a time; the quickest second is the frame's own cost on a busy machine.
+    constexpr int kSecond = 60;
+    double best = 1e9;
+    int in_second = 0;
+    auto start = Clock::now();
+    for (auto _ : state) {
+        mine.step(mine.none);
+        if (++in_second < kSecond) continue;
+        const auto now = Clock::now();
+        best = std::min(best, std::chrono::duration<double>(now - start).count() / kSecond);
+        in_second = 0;
+        start = now;
+    }
+    state.counters["best_us"] = 1e6 * best;
     state.counters["entities"] = mine.game->world().instance_count();
 }
 BENCHMARK(BM_BusyMineFrameLogic)->Unit(benchmark::kMicrosecond);

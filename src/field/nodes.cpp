@@ -29,12 +29,13 @@ constexpr double kRest = 4;
 
 // The cells that hold an awake node, counted, for the walled-in check. A node that goes takes
 // its cells off at once, so a block of many going node by node in one frame costs one count
-// of the ground rather than one per node. Nodes stand still: it is counted again once a frame
-// and whenever nodes are made, go, wake or sleep otherwise, or a move is told.
+// of the ground rather than one per node. Within a frame it holds while no node is made, goes,
+// wakes or sleeps otherwise and no move is told; from frame to frame, while the ground too
+// stays as it was.
 struct NodeCells {
     bool held = false;
     platform::KindId kinds[3]{};
-    uint64_t changes = UINT64_MAX, frame = UINT64_MAX;
+    uint64_t changes = UINT64_MAX, frame = UINT64_MAX, ground = UINT64_MAX;
     std::unordered_map<int64_t, int> count;
     std::unordered_set<int64_t> covered;
 
@@ -60,6 +61,12 @@ NodeCells& node_cells(platform::World& w) {
         nc.held = true;
     }
     if (nc.current(w)) return nc;
+    const uint64_t ground = field::ground_version(w);
+    if (nc.frame != w.frame_number() && nc.changes == nc.changes_now(w) && nc.ground == ground) {
+        nc.frame = w.frame_number();
+        return nc;
+    }
+    nc.ground = ground;
     nc.count.clear();
     for (platform::Entity* e : w.all_named(std::span<const platform::KindId>(nc.kinds))) {
         nc.covered_by(*e);
