@@ -144,17 +144,19 @@ void blend_exact(uint8_t* __restrict d, const uint8_t* __restrict add,
 // through, with what the five draws do to what lies under them. Alpha never feeds into a
 // colour nor into the saved picture, so the pixels written are opaque.
 struct SdlCanvas::Outline {
-    // Every step runs for every pixel, a copy that does not reach it as one that changes
-    // nothing, so the loop has no branch to guess. The text's step blends as a tinted copy or
-    // as an untinted one, the same throughout one outline.
+    // Only the black copies that reach a pixel blend over it (one that does not would keep
+    // all, x * 255 / 255). The text's step runs for every pixel, as one that changes nothing
+    // where the text does not reach, and blends as a tinted copy or as an untinted one, the
+    // same throughout one outline.
     struct Layers {
         uint64_t fill_add = 0;     // the text's own share, per lane
-        uint8_t keep[4] = {};      // per black copy, in order: 255 less its alpha
+        uint8_t keep[4] = {};      // per black copy that reaches it, in order: 255 less its alpha
+        uint8_t copies = 0;        // how many do
         uint16_t fill_keep = 256;  // what is left of what lies under the text
 
         uint32_t over(uint32_t p, bool tinted) const {
             uint64_t d = lanes_of(p);
-            for (uint8_t k : keep) d = lanes_div255(d * k);
+            for (int i = 0; i < copies; ++i) d = lanes_div255(d * keep[i]);
             d = fill_add + (tinted ? lanes_div255(d * fill_keep) : (d * fill_keep) >> 8 & kLanes);
             return (p & 0xFF000000u) | rgb_of(d);
         }
@@ -203,7 +205,8 @@ void SdlCanvas::Outline::add(int x, int y, const uint8_t black[4], uint8_t fill,
     // A missing copy keeps all: x * 255 / 255 for a black one; for the text x * 255 / 255 when
     // tinted, x * 256 >> 8 when not.
     Layers l;
-    for (int i = 0; i < 4; ++i) l.keep[i] = uint8_t(255 - black[i]);
+    for (int i = 0; i < 4; ++i)
+        if (black[i]) l.keep[l.copies++] = uint8_t(255 - black[i]);
     l.fill_keep = tinted ? 255 - fill : fill ? 255 - fill : 256;
     for (int c = 0; c < 3; ++c) {
         const int share = !fill        ? 0
