@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/game.h"
 
@@ -348,6 +349,16 @@ void World::run_motion() {
     }
 }
 
+namespace {
+
+// The depth an entity is placed by: one that is not a number goes last, so that the order
+// stays a strict one.
+double order_depth(double depth) {
+    return std::isnan(depth) ? -std::numeric_limits<double>::infinity() : depth;
+}
+
+}  // namespace
+
 bool World::draws_before(const DrawKey& a, const DrawKey& b) {
     return a.depth > b.depth || (a.depth == b.depth && a.order < b.order);
 }
@@ -358,13 +369,14 @@ void World::order_for_draw() {
     moved_.clear();
     for (Entity* e : unordered_) {
         if (!e->alive()) continue;
-        moved_.push_back({e->depth, e->order_, e});
+        moved_.push_back({order_depth(e->depth), e->order_, e});
         e->in_draw_order_ = true;
     }
     unordered_.clear();
     std::erase_if(draw_order_, [this](const DrawKey& k) {
-        if (k.e->depth == k.depth) return false;
-        moved_.push_back({k.e->depth, k.order, k.e});
+        const double now = order_depth(k.e->depth);
+        if (now == k.depth) return false;
+        moved_.push_back({now, k.order, k.e});
         return true;
     });
     if (moved_.empty()) return;
@@ -381,7 +393,7 @@ bool World::collect_draws(bool check_depths) {
     to_draw_gui_.clear();
     for (const DrawKey& k : draw_order_) {
         Entity* e = k.e;
-        if (check_depths && e->depth != k.depth) return false;
+        if (check_depths && order_depth(e->depth) != k.depth) return false;
         if (!e->active() || !e->visible) continue;
         to_draw_.push_back(e);
         if (!e->no_gui_) to_draw_gui_.push_back(e);

@@ -1,6 +1,7 @@
 // The runtime's frame: timers, steps, destruction, scenes, draw order, shapes, activation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -264,6 +265,9 @@ TEST_F(WorldTest, DrawingOrderFollowsDepthsAsTheyChange) {
                  if (d[i]->alive()) d[i]->depth = double(i);
          },
          {"draw e", "draw d", "draw b", "draw a"}},
+        {"a depth that is no number goes last",
+         [&] { d[3]->depth = std::nan(""); },
+         {"draw e", "draw b", "draw a", "draw d"}},
     };
     RecordingCanvas canvas(game->sprites(), game->fonts());
     for (const Step& s : steps) {
