@@ -246,6 +246,7 @@ TEST_F(WorldTest, DrawingOrderFollowsDepthsAsTheyChange) {
          [&] {
              d[0]->depth = 20;
              d[2]->destroy();
+             d[2] = nullptr;  // freed at the frame's end
              make("e", 10);
          },
          {"draw a", "draw b", "draw e", "draw d"}},
@@ -262,7 +263,7 @@ TEST_F(WorldTest, DrawingOrderFollowsDepthsAsTheyChange) {
          [&] {
              d[1]->visible = true;
              for (size_t i = 0; i < d.size(); ++i)
-                 if (d[i]->alive()) d[i]->depth = double(i);
+                 if (d[i]) d[i]->depth = double(i);
          },
          {"draw e", "draw d", "draw b", "draw a"}},
         {"a depth that is no number goes last",
