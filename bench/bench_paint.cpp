@@ -1,7 +1,8 @@
-// The renderer's limit. The draw calls of a busy mine (mine 7, the whole HUD, the player at
-// work, trading on) are recorded for a run of frames, then painted again and again: through
+// The renderer's limit. The draw calls of each scene as a player has it (the hub, a busy mine
+// with and without the crafting panel, each shop, the retirement office, a town hall page,
+// the daily mine) are recorded for a run of frames, then painted again and again: through
 // the SDL canvas, and as raw unscaled blits of pictures scaled in advance, the floor that
-// plain blitting sets. The side-by-side benchmark reports both per frame and their ratio.
+// plain blitting sets. Each scene reports both per frame and their ratio, measured in one run.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -18,13 +19,17 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "craft/craft_setup.h"
 #include "field/nodes.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/ukko.h"
+#include "scene/daily_reward.h"
 #include "scene/hud.h"
+#include "scene/tutorial.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "townhall/townhall.h"
 
 namespace {
 
@@ -361,15 +366,111 @@ class RawBlits {
     std::map<TextKey, SDL_Surface*> texts_;
 };
 
-struct Recording {
-    BusyMine mine{"morvask-bench-paint"};
-    FrameRecorder recorder{mine.game->sprites(), mine.game->fonts()};
+// A new game as a player leaves it on the first day: the agreement accepted, the tutorial
+// skipped, today's reward collected. Then one scene, played for a while before recording.
+struct SceneRun {
+    std::unique_ptr<platform::Game> game;
+    platform::NullCanvas none;
+    int frame = 0;
+    bool send_to_ore = false;  // the player is sent to the nearest ore every two seconds
+    int tab_taps = 0;          // a town hall tab tapped every so many frames
 
-    Recording() {
-        for (int i = 0; i < kFrames; ++i) mine.step(recorder);
+    explicit SceneRun(const char* tag)
+        : game(BusyMine::new_game(tag)), none(game->sprites(), game->fonts()) {
+        for (int i = 0; i < 12; ++i) game->frame({}, none);
+        tap(*game, none, 300, 462);
+        for (int i = 0; i < 3; ++i) game->frame({}, none);
+        namespace tp = scene::tutorial_place;
+        tap(*game, none, tp::panel_x + tp::no_dx, tp::panel_y + tp::no_dy);
+        for (int i = 0; i < 40; ++i) game->frame({}, none);
+        tap(*game, none, field::daily_place::yes_screen_x, field::daily_place::yes_screen_y);
+        for (int i = 0; i < 40; ++i) game->frame({}, none);
     }
-    size_t sprites() const { return count(FrameRecorder::Kind::sprite); }
-    size_t labels() const { return count(FrameRecorder::Kind::outlined); }
+
+    void go(int scene, int frames = 30) {
+        game->world().start_scene(scene);
+        for (int i = 0; i < frames; ++i) step(none);
+    }
+
+    void step(platform::Canvas& c) {
+        platform::InputSnapshot in;
+        auto& w = game->world();
+        if (send_to_ore && ++frame % 60 == 1) {
+            if (auto* u = w.first<ukko>())
+                if (auto* o = w.nearest<ore_1>(u->x, u->y)) {
+                    in.released = true;
+                    in.screen_x = o->x + 10 - w.camera().x;
+                    in.screen_y = o->y + 10 - w.camera().y;
+                }
+        } else if (tab_taps && ++frame % tab_taps == 0) {
+            in.released = true;
+            in.screen_x = townhall::place::tab_x + townhall::place::tab_gap * 2;
+            in.screen_y = townhall::place::tab_y;
+        }
+        game->frame(in, c);
+    }
+};
+
+// Each scene the painting is measured in, as a player has it.
+struct PaintScene {
+    const char* name;
+    int scene;
+    // Sets the scene up after it started; false when it is not as meant.
+    bool (*setup)(SceneRun&);
+};
+
+bool at_work(SceneRun& r) {
+    r.send_to_ore = true;
+    tap(*r.game, r.none, scene::hud_place::sell_all_x, scene::hud_place::sell_all_y);
+    for (int i = 0; i < 300; ++i) r.step(r.none);
+    return r.game->state().auto_sell == 1 && r.game->world().first<ukko>();
+}
+
+bool crafting(SceneRun& r) {
+    if (!at_work(r)) return false;
+    namespace cp = craft::place;
+    tap(*r.game, r.none, cp::craft_button_x + 48, cp::craft_button_y + 20);
+    for (int i = 0; i < 60; ++i) r.step(r.none);
+    return r.game->state().craft_menu_open == 1;
+}
+
+bool as_it_is(SceneRun&) {
+    return true;
+}
+
+bool town_hall_page(SceneRun& r) {
+    r.tab_taps = 16;
+    return r.game->world().first<shop_tausta_th>() != nullptr;
+}
+
+bool daily(SceneRun& r) {
+    return r.game->world().first<ukko>() != nullptr;
+}
+
+const PaintScene kScenes[] = {
+    {"hub", scenes::rm_main, as_it_is},
+    {"busy_mine", scenes::mine(7), at_work},
+    {"mine_crafting_panel", scenes::mine(7), crafting},
+    {"gold_shop", scenes::shop(1), as_it_is},
+    {"legacy_shop", scenes::shop(2), as_it_is},
+    {"amber_shop", scenes::shop(3), as_it_is},
+    {"gem_shop", scenes::shop(4), as_it_is},
+    {"retirement_office", scenes::rm_retire, as_it_is},
+    {"town_hall_page", scenes::rm_townhall, town_hall_page},
+    {"daily_mine", scenes::rm_mine_DAILY, daily},
+};
+
+struct Recording {
+    SceneRun run;
+    FrameRecorder recorder{run.game->sprites(), run.game->fonts()};
+    bool ready = false;
+
+    explicit Recording(const PaintScene& s) : run("morvask-bench-paint") {
+        run.go(s.scene);
+        ready = run.game->world().scene_index() == s.scene && s.setup(run);
+        for (int i = 0; i < kFrames; ++i) run.step(recorder);
+        ready &= run.game->world().scene_index() == s.scene;
+    }
     size_t count(FrameRecorder::Kind k) const {
         size_t n = 0;
         for (const auto& f : recorder.frames())
@@ -380,17 +481,18 @@ struct Recording {
 
 using Clock = std::chrono::steady_clock;
 
-// Both painters take each frame in turn, so the ratio compares like with like even on a busy
-// machine.
-void BM_PaintBusyMineCanvasAndFloor(benchmark::State& state) {
-    Recording rec;
-    if (!rec.mine.ready()) {
-        state.SkipWithError("the mine is not busy: no player or trading off");
+// A scene's recorded frames painted through the canvas and through the floor. Both painters
+// take each frame in turn, so the ratio compares like with like even on a busy machine.
+void paint_canvas_and_floor(benchmark::State& state, const PaintScene& scene) {
+    Recording rec(scene);
+    if (!rec.ready) {
+        state.SkipWithError("the scene is not as the benchmark sets it");
         return;
     }
-    platform::SdlCanvas canvas(rec.mine.game->sprites(), rec.mine.game->fonts(), platform::kScreenW,
+    platform::Game& game = *rec.run.game;
+    platform::SdlCanvas canvas(game.sprites(), game.fonts(), platform::kScreenW,
                                platform::kScreenH);
-    RawBlits floor(*rec.mine.game, rec.recorder.frames());
+    RawBlits floor(game, rec.recorder.frames());
     if (!canvas.ok() || !floor.ok()) {
         state.SkipWithError("no software renderer");
         return;
@@ -427,13 +529,21 @@ void BM_PaintBusyMineCanvasAndFloor(benchmark::State& state) {
     state.counters["canvas_us"] = 1e6 * canvas_s / n;
     state.counters["floor_us"] = 1e6 * floor_s / n;
     state.counters["canvas_over_floor"] = canvas_s / floor_s;
-    state.counters["canvas_best_us"] = 1e6 * canvas_min / double(frames.size());
-    state.counters["floor_best_us"] = 1e6 * floor_min / double(frames.size());
     state.counters["best_canvas_over_floor"] = canvas_min / floor_min;
-    state.counters["sprites"] = double(rec.sprites()) / double(frames.size());
-    state.counters["labels"] = double(rec.labels()) / double(frames.size());
+    state.counters["sprites"] =
+        double(rec.count(FrameRecorder::Kind::sprite)) / double(frames.size());
+    state.counters["labels"] =
+        double(rec.count(FrameRecorder::Kind::outlined)) / double(frames.size());
 }
-BENCHMARK(BM_PaintBusyMineCanvasAndFloor)->Unit(benchmark::kMillisecond);
+
+const bool kRegistered = [] {
+    for (const PaintScene& s : kScenes)
+        benchmark::RegisterBenchmark(
+            (std::string("BM_PaintCanvasAndFloor/") + s.name).c_str(),
+            [&s](benchmark::State& state) { paint_canvas_and_floor(state, s); })
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // A whole frame of the busy mine, the game's logic and its painting.
 void BM_BusyMineFramePainted(benchmark::State& state) {
@@ -455,7 +565,21 @@ void BM_BusyMineFrameLogic(benchmark::State& state) {
         state.SkipWithError("the mine is not busy: no player or trading off");
         return;
     }
-    for (auto _ : state) mine.step(mine.none);
+    // A second of play at a time; the quickest second is the frame's own cost on a busy machine.
+    constexpr int kSecond = 60;
+    double best = 1e9;
+    int in_second = 0;
+    auto start = Clock::now();
+    for (auto _ : state) {
+        mine.step(mine.none);
+        if (++in_second < kSecond) continue;
+        const auto now = Clock::now();
+        best = std::min(best, std::chrono::duration<double>(now - start).count() / kSecond);
+        in_second = 0;
+        start = now;
+    }
+    state.counters["best_us"] = 1e6 * best;
+    state.counters["entities"] = mine.game->world().instance_count();
 }
 BENCHMARK(BM_BusyMineFrameLogic)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "field/cell_index.h"
 #include "field/geometry.h"
@@ -24,6 +27,56 @@ namespace {
 using field::Family;
 
 constexpr double kRest = 4;
+
+// The cells that hold an awake node, counted, for the walled-in check. A node that goes takes
+// its cells off at once, so a block of many going node by node in one frame costs one count
+// of the ground rather than one per node. Within a frame it holds while no node is made, goes,
+// wakes or sleeps otherwise and no move is told; from frame to frame, while the ground too
+// stays as it was.
+struct NodeCells {
+    bool held = false;
+    platform::KindId kinds[3]{};
+    uint64_t changes = UINT64_MAX, frame = UINT64_MAX, ground = UINT64_MAX;
+    std::unordered_map<int64_t, int> count;
+    std::unordered_set<int64_t> covered;
+
+    uint64_t changes_now(const platform::World& w) const {
+        return w.kind_changes(kinds[0]) + w.kind_changes(kinds[1]) + w.kind_changes(kinds[2]) +
+               w.moves_noted();
+    }
+    bool current(const platform::World& w) const {
+        return changes == changes_now(w) && frame == w.frame_number();
+    }
+    void covered_by(const platform::Entity& e) {
+        covered.clear();
+        field::add_covered_cells(covered, e);
+    }
+};
+
+NodeCells& node_cells(platform::World& w) {
+    auto& nc = w.game().extension<NodeCells>();
+    if (!nc.held) {
+        nc.kinds[0] = w.kinds().hold("ore_1");
+        nc.kinds[1] = w.kinds().hold("tree_1");
+        nc.kinds[2] = w.kinds().hold("enemy");
+        nc.held = true;
+    }
+    if (nc.current(w)) return nc;
+    const uint64_t ground = field::ground_version(w);
+    if (nc.frame != w.frame_number() && nc.changes == nc.changes_now(w) && nc.ground == ground) {
+        nc.frame = w.frame_number();
+        return nc;
+    }
+    nc.ground = ground;
+    nc.count.clear();
+    for (platform::Entity* e : w.all_named(std::span<const platform::KindId>(nc.kinds))) {
+        nc.covered_by(*e);
+        for (int64_t c : nc.covered) ++nc.count[c];
+    }
+    nc.changes = nc.changes_now(w);
+    nc.frame = w.frame_number();
+    return nc;
+}
 
 platform::Entity* first_named(const platform::World& w, const std::string& kind) {
     return w.first_named(kind);
@@ -163,9 +216,19 @@ void node_base::finish() {
 }
 
 void node_base::remove_node() {
-    if (platform::Entity* m = world().find(nearest)) m->destroy();
+    platform::World& w = world();
+    NodeCells& nc = w.game().extension<NodeCells>();
+    const bool counted = nc.held && nc.current(w) && active();
+    if (platform::Entity* m = w.find(nearest)) m->destroy();
     destroy();
-    field::rebuild_path_grid(world());
+    if (counted) {
+        nc.covered_by(*this);
+        for (int64_t c : nc.covered)
+            if (auto it = nc.count.find(c); it != nc.count.end() && --it->second == 0)
+                nc.count.erase(it);
+        nc.changes = nc.changes_now(w);
+    }
+    field::rebuild_path_grid_soon(w);
 }
 
 // ---- Every frame ---------------------------------------------------------------------
@@ -334,8 +397,9 @@ void node_base::modifier_smoke() {
 bool node_base::enclosed() const {
     int scene = world().scene_index();
     if (scene == scenes::mine(2) || scene == scenes::forest(2)) return false;
+    const NodeCells& nc = node_cells(world());
     auto node_there = [&](double px, double py) {
-        return field::cell_taken(world(), field::CellKinds::nodes, px, py);
+        return nc.count.count(field::cell_key(px, py)) > 0;
     };
     return node_there(x, y - 32) && node_there(x, y + 32) && node_there(x - 32, y) &&
            node_there(x + 32, y);

@@ -13,6 +13,7 @@ namespace {
 
 struct SceneGrid {
     std::unique_ptr<platform::PathGrid> grid;
+    bool stale = false;  // a rebuild of nodes and walls waits for the next use
 };
 
 // The blocking kinds' ids, held once per game.
@@ -49,16 +50,27 @@ void mark(platform::PathGrid& grid, platform::World& world,
 platform::PathGrid& make_scene_grid(platform::World& world) {
     auto& holder = world.game().extension<SceneGrid>();
     holder.grid = std::make_unique<platform::PathGrid>(world.width(), world.height(), kCell);
+    holder.stale = false;
     return *holder.grid;
 }
 
 platform::PathGrid* scene_grid(platform::World& world) {
-    return world.game().extension<SceneGrid>().grid.get();
+    auto& holder = world.game().extension<SceneGrid>();
+    if (holder.stale) rebuild_path_grid(world);
+    return holder.grid.get();
+}
+
+void rebuild_path_grid_soon(platform::World& world) {
+    auto& holder = world.game().extension<SceneGrid>();
+    if (holder.grid) holder.stale = true;
 }
 
 void rebuild_path_grid(platform::World& world, Obstacles which) {
-    platform::PathGrid* grid = scene_grid(world);
+    auto& holder = world.game().extension<SceneGrid>();
+    platform::PathGrid* grid = holder.grid.get();
     if (!grid) return;
+    // Every rebuild starts from nothing, so one asked for earlier is done by this one.
+    holder.stale = false;
     grid->clear();
     const BlockingKinds& k = blocking_kinds(world);
     mark(*grid, world, k.always);

@@ -67,6 +67,7 @@ void popup_icon::start_icon(const char* sprite) {
 }
 
 void popup_icon::fly(bool dust_on_stop) {
+    const double worth = worth_now();
     // Small gains fly a little farther the more they are worth; big ones fly far.
     if (worth <= 200)
         set_speed_once(33, 55 + worth, 6);
@@ -80,22 +81,22 @@ void popup_icon::fly(bool dust_on_stop) {
 }
 
 void money_text_ores::create() {
-    start_icon("spr_icon_ores");
+    start_icon<money_text_ores>("spr_icon_ores");
     if (world().count<money_text_ores>() >= kOreIconLimit) destroy();
 }
 
 void money_text_lumber::create() {
-    start_icon("spr_icon_lumber");
+    start_icon<money_text_lumber>("spr_icon_lumber");
     if (world().count<money_text_lumber>() >= kOtherIconLimit) destroy();
 }
 
 void money_text_leather::create() {
-    start_icon("spr_icon_leather");
+    start_icon<money_text_leather>("spr_icon_leather");
     if (world().count<money_text_leather>() >= kOtherIconLimit) destroy();
 }
 
 void money_text_amber::create() {
-    start_icon("spr_icon_amber");
+    start_icon<money_text_amber>("spr_icon_amber");
 }
 
 void money_text_amber::step() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/entity.h"
+#include "platform/game.h"
 #include "platform/world.h"
 
 // Short-lived gains shown where they happen: resource icons bursting from a broken node, amber
@@ -26,13 +27,51 @@ struct popup_base : platform::Entity {
     bool grow_old();
 };
 
+namespace player {
+
+// The last burst of one kind of icon: how many there were and the worth it wrote.
+struct LastBurst {
+    uint64_t count = 0;
+    double worth = 0;
+};
+template <class T>
+struct LastBurstOf : LastBurst {};
+
+template <class T>
+LastBurst& last_burst(platform::World& world) {
+    return world.game().extension<LastBurstOf<T>>();
+}
+
+}  // namespace player
+
 // Ore, lumber, leather and amber icons.
 struct popup_icon : popup_base {
     int dust_created = 0;
 
+    // Its worth, with the last burst of its kind since it was made.
+    double worth_now() {
+        if (bursts_ && bursts_->count != bursts_seen_) {
+            bursts_seen_ = bursts_->count;
+            worth = bursts_->worth;
+        }
+        return worth;
+    }
+
   protected:
+    // A burst writes its worth into every icon of its kind alive then; each icon takes it when
+    // it next looks, which is the same, without the burst visiting them all.
+    template <class T>
+    void start_icon(const char* sprite) {
+        bursts_ = &player::last_burst<T>(world());
+        bursts_seen_ = bursts_->count;
+        start_icon(sprite);
+    }
     void start_icon(const char* sprite);
     void fly(bool dust_on_stop);
+
+  private:
+    const player::LastBurst* bursts_ = nullptr;
+    uint64_t bursts_seen_ = 0;
 };
 
 struct money_text_ores : popup_icon {
@@ -80,7 +119,9 @@ void register_popups(platform::World& world);
 template <class T>
 void burst(platform::World& world, double x, double y, double count, double worth) {
     for (int i = 0; i < count && i < kMaxBurst; ++i) world.create<T>(x, y);
-    world.each<T>([worth](T& icon) { icon.worth = worth; });
+    LastBurst& last = last_burst<T>(world);
+    ++last.count;
+    last.worth = worth;
 }
 
 }  // namespace player

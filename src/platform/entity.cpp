@@ -25,8 +25,9 @@ const std::string& Entity::kind_name() const {
 
 void Entity::destroy() {
     if (destroyed_ || !world_) return;
+    if (active_) world_->count_live(*this, -1);
     destroyed_ = true;
-    world_->dirty_ = true;
+    world_->dead_.push_back(this);
     ++world_->generation_;
 }
 
@@ -45,8 +46,9 @@ Box Entity::bbox() const {
     // Corners relative to the origin, scaled, rotated, then the bounding box of those.
     double cx[4] = {local.x, local.x + local.w, local.x, local.x + local.w};
     double cy[4] = {local.y, local.y, local.y + local.h, local.y + local.h};
-    double rad = image_angle * kPi / 180.0;
-    double c = std::cos(rad), s = std::sin(rad);
+    // Most shapes are not turned; those skip the turn's sine and cosine.
+    const double rad = image_angle * kPi / 180.0;
+    const double c = image_angle == 0 ? 1 : std::cos(rad), s = image_angle == 0 ? 0 : std::sin(rad);
     double minx = 1e300, miny = 1e300, maxx = -1e300, maxy = -1e300;
     for (int i = 0; i < 4; ++i) {
         double px = (cx[i] - d->origin_x) * image_xscale;

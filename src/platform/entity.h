@@ -32,7 +32,7 @@ class Entity {
     virtual void create() {}
     virtual void step() {}
     virtual void draw(Canvas& c) { draw_self(c); }
-    virtual void draw_gui(Canvas&) {}
+    virtual void draw_gui(Canvas&) { no_gui_ = true; }
     virtual void alarm(int) {}
     virtual void async(const AsyncEvent&) {}
 
@@ -100,6 +100,10 @@ class Entity {
     bool armed_ = false;  // some timer may be counting: most entities have none
     bool destroyed_ = false;
     bool active_ = true;
+    std::size_t slot_ = 0;    // the class's list in the world
+    double drawn_depth_ = 0;  // the depth its place in the drawing order was found by
+    bool in_draw_order_ = false;
+    bool no_gui_ = false;  // its class draws nothing in screen space: that pass skips it
 };
 
 }  // namespace platform

@@ -52,6 +52,16 @@ int Fonts::line_height(FontId f) const {
 }
 
 TextSize Fonts::measure(FontId f, std::string_view text) const {
+    auto& sizes = sizes_[int(f)];
+    if (auto it = sizes.find(text); it != sizes.end()) return it->second;
+    // Numbers that count up make new texts every frame; the old ones are let go now and then.
+    if (sizes.size() >= 4096) sizes.clear();
+    const TextSize size = measure_now(f, text);
+    sizes.emplace(std::string(text), size);
+    return size;
+}
+
+TextSize Fonts::measure_now(FontId f, std::string_view text) const {
     TTF_Font* font = get(f);
     int lines = 0;
     double widest = 0;

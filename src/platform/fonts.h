@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/canvas.h"
 
@@ -25,8 +26,16 @@ class Fonts {
     int line_height(FontId f) const;
 
   private:
+    TextSize measure_now(FontId f, std::string_view text) const;
+
     TTF_Font* fonts_[3] = {nullptr, nullptr, nullptr};
     bool ttf_ = false;
+    // Sizes measured, per font: the same labels are measured every frame.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, TextSize, Hash, std::equal_to<>> sizes_[3];
 };
 
 }  // namespace platform

@@ -80,11 +80,12 @@ int blend_tinted(int d, int s, int a) {
     return s + (255 - a) * d / 255;
 }
 
-// Where a text's picture of w x h lands unscaled, in whole pixels as the renderer puts it.
-SDL_Rect text_rect(const TextDraw& d, int w, int h, double off_x, double off_y) {
+// Where a text's picture of w x h lands unscaled at (x, y), in whole pixels as the renderer
+// puts it.
+SDL_Rect text_rect(const TextDraw& d, int w, int h, double x, double y) {
     double ox = d.halign == HAlign::left ? 0 : d.halign == HAlign::center ? w / 2.0 : w;
     double oy = d.valign == VAlign::top ? 0 : d.valign == VAlign::middle ? h / 2.0 : h;
-    SDL_FRect r = placed(w, h, std::round(ox), std::round(oy), d.x - off_x, d.y - off_y, 1, 1);
+    SDL_FRect r = placed(w, h, std::round(ox), std::round(oy), x, y, 1, 1);
     return {int(r.x), int(r.y), int(r.w), int(r.h)};
 }
 
@@ -120,6 +121,22 @@ uint64_t lanes_div255(uint64_t x) {
     return (x + kLaneOnes + (x >> 8 & kLanes)) >> 8 & kLanes;
 }
 
+// Blends n bytes of a wide row over the surface's: each what it adds, and what it keeps of
+// what lies under it shifted down by 8 as the quick blitter does, or divided by 255 as the
+// general one does (exact up to 255 * 255). Plain loops, so the compiler blends many at once.
+void blend_cut(uint8_t* __restrict d, const uint8_t* __restrict add, const uint8_t* __restrict keep,
+               int n) {
+    for (int i = 0; i < n; ++i) d[i] = uint8_t(add[i] + ((d[i] * keep[i]) >> 8));
+}
+
+void blend_exact(uint8_t* __restrict d, const uint8_t* __restrict add,
+                 const uint8_t* __restrict keep, int n) {
+    for (int i = 0; i < n; ++i) {
+        const unsigned x = unsigned(d[i]) * keep[i];
+        d[i] = uint8_t(add[i] + ((x + 1 + (x >> 8)) >> 8));
+    }
+}
+
 }  // namespace
 
 // An outlined text over the offscreen surface: row by row, runs of the pixels it touches that
@@ -127,17 +144,19 @@ uint64_t lanes_div255(uint64_t x) {
 // through, with what the five draws do to what lies under them. Alpha never feeds into a
 // colour nor into the saved picture, so the pixels written are opaque.
 struct SdlCanvas::Outline {
-    // Every step runs for every pixel, a copy that does not reach it as one that changes
-    // nothing, so the loop has no branch to guess. The text's step blends as a tinted copy or
-    // as an untinted one, the same throughout one outline.
+    // Only the black copies that reach a pixel blend over it (one that does not would keep
+    // all, x * 255 / 255). The text's step runs for every pixel, as one that changes nothing
+    // where the text does not reach, and blends as a tinted copy or as an untinted one, the
+    // same throughout one outline.
     struct Layers {
         uint64_t fill_add = 0;     // the text's own share, per lane
-        uint8_t keep[4] = {};      // per black copy, in order: 255 less its alpha
+        uint8_t keep[4] = {};      // per black copy that reaches it, in order: 255 less its alpha
+        uint8_t copies = 0;        // how many do
         uint16_t fill_keep = 256;  // what is left of what lies under the text
 
         uint32_t over(uint32_t p, bool tinted) const {
             uint64_t d = lanes_of(p);
-            for (uint8_t k : keep) d = lanes_div255(d * k);
+            for (int i = 0; i < copies; ++i) d = lanes_div255(d * keep[i]);
             d = fill_add + (tinted ? lanes_div255(d * fill_keep) : (d * fill_keep) >> 8 & kLanes);
             return (p & 0xFF000000u) | rgb_of(d);
         }
@@ -186,7 +205,8 @@ void SdlCanvas::Outline::add(int x, int y, const uint8_t black[4], uint8_t fill,
     // A missing copy keeps all: x * 255 / 255 for a black one; for the text x * 255 / 255 when
     // tinted, x * 256 >> 8 when not.
     Layers l;
-    for (int i = 0; i < 4; ++i) l.keep[i] = uint8_t(255 - black[i]);
+    for (int i = 0; i < 4; ++i)
+        if (black[i]) l.keep[l.copies++] = uint8_t(255 - black[i]);
     l.fill_keep = tinted ? 255 - fill : fill ? 255 - fill : 256;
     for (int c = 0; c < 3; ++c) {
         const int share = !fill        ? 0
@@ -218,6 +238,7 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::drop_textures() {
+    flush_wide();
     for (SpriteTex& t : sprite_tex_) {
         if (t.normal) SDL_DestroyTexture(t.normal);
         if (t.flash) SDL_DestroyTexture(t.flash);
@@ -238,12 +259,14 @@ void SdlCanvas::drop_textures() {
 
 void SdlCanvas::begin_frame(int background) {
     if (!renderer_) return;
+    flush_wide();
     ++frame_;
     set_colour(renderer_, background, 1);
     SDL_RenderClear(renderer_);
 }
 
 void SdlCanvas::end_frame() {
+    flush_wide();
     auto destroy = [](TextTex& t) { SDL_DestroyTexture(t.tex); };
     forget_unused(text_cache_, frame_, destroy);
     forget_unused(outline_tex_cache_, frame_, destroy);
@@ -363,6 +386,107 @@ void SdlCanvas::copy_spans(const Scaled& sc, int frame, int w, int x, int y) {
     }
 }
 
+const SdlCanvas::Wide* SdlCanvas::wide_copy(SpriteTex& t, const SpriteDef& def, int kx, int ky,
+                                            int frame) {
+    for (const auto& w : t.wide)
+        if (w->kx == kx && w->ky == ky && w->frame == frame) return w.get();
+    auto wide = std::make_unique<Wide>();
+    Wide& wd = *wide;
+    wd.kx = kx;
+    wd.ky = ky;
+    wd.frame = frame;
+    wd.w = def.width * kx;
+    wd.h = def.height * ky;
+    const int sheet_w = def.width * std::max(1, def.frames);
+    const size_t row_bytes = size_t(wd.w) * 4;
+    wd.add_cut.resize(row_bytes * def.height);
+    wd.add_exact.resize(row_bytes * def.height);
+    wd.keep.resize(row_bytes * def.height);
+    wd.row_runs.reserve(def.height + 1);
+    for (int r = 0; r < def.height; ++r) {
+        wd.row_runs.push_back(int(wd.runs.size()));
+        for (int x = 0; x < wd.w; ++x) {
+            const uint32_t p = t.sheet[size_t(r) * sheet_w + frame * def.width + x / kx];
+            const unsigned a = p >> 24;
+            const size_t at = r * row_bytes + size_t(x) * 4;
+            // Bytes in memory order: blue, green, red, then alpha, which blends as one more
+            // channel of full value.
+            for (int i = 0; i < 4; ++i) {
+                const unsigned v = i == 3 ? 255 : (p >> (8 * i)) & 0xFF;
+                wd.add_cut[at + i] = uint8_t(a == 255 ? v : (v * a) >> 8);
+                wd.add_exact[at + i] = uint8_t(a == 255 ? v : v * a / 255);
+                wd.keep[at + i] = uint8_t(255 - a);
+            }
+            if (!a) continue;
+            if (wd.runs.empty() || wd.runs.back().y != r ||
+                wd.runs.back().x + wd.runs.back().n != x)
+                wd.runs.push_back({r, x, 0});
+            wd.runs.back().n++;
+        }
+    }
+    wd.row_runs.push_back(int(wd.runs.size()));
+    t.wide.push_back(std::move(wide));
+    return t.wide.back().get();
+}
+
+void SdlCanvas::flush_wide() {
+    if (wide_draws_.empty()) return;
+    const SDL_Rect& clip = surface_->clip_rect;
+    int top = clip.y + clip.h, bottom = clip.y;
+    for (const WideDraw& d : wide_draws_) {
+        top = std::min(top, d.y);
+        bottom = std::max(bottom, d.y + d.wide->h);
+    }
+    top = std::max(top, clip.y);
+    bottom = std::min(bottom, clip.y + clip.h);
+    const int left = clip.x, right = clip.x + clip.w;
+    // Row by row, each row of the surface taking every waiting frame while it is at hand.
+    for (int y = top; y < bottom; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch;
+        for (const WideDraw& d : wide_draws_) {
+            const Wide& wd = *d.wide;
+            if (y < d.y || y >= d.y + wd.h) continue;
+            const int r = (y - d.y) / wd.ky;
+            const size_t base = size_t(r) * wd.w * 4;
+            const uint8_t* add = (d.exact ? wd.add_exact : wd.add_cut).data() + base;
+            const uint8_t* keep = wd.keep.data() + base;
+            for (int i = wd.row_runs[r]; i < wd.row_runs[r + 1]; ++i) {
+                const Span& sp = wd.runs[i];
+                const int x0 = std::max(d.x + sp.x, left);
+                const int x1 = std::min(d.x + sp.x + sp.n, right);
+                if (x0 >= x1) continue;
+                const size_t from = size_t(x0 - d.x) * 4;
+                uint8_t* out = row + size_t(x0) * 4;
+                if (d.exact)
+                    blend_exact(out, add + from, keep + from, (x1 - x0) * 4);
+                else
+                    blend_cut(out, add + from, keep + from, (x1 - x0) * 4);
+            }
+        }
+    }
+    wide_draws_.clear();
+}
+
+bool SdlCanvas::drawn_wide(SpriteTex& t, const SpriteDef& def, const SpriteDraw& d, int f,
+                           const SDL_Color& c, double x, double y) {
+    // Untinted soft-edged pictures blown up by the renderer: stretched into a picture of the
+    // drawn size and blended in its quick way where that reaches past the surface, else
+    // blended in its general way as they stretch.
+    if (!surface_ || d.flash || !t.soft_edges || d.angle != 0) return false;
+    if ((c.r & c.g & c.b & c.a) != 0xFF) return false;
+    const int kx = whole_scale(d.xscale), ky = whole_scale(d.yscale);
+    if (kx <= 0 || ky <= 0 || (kx == 1 && ky == 1)) return false;
+    const SDL_FRect at =
+        placed(def.width, def.height, def.origin_x, def.origin_y, x, y, d.xscale, d.yscale);
+    const SDL_Rect dst{int(at.x), int(at.y), def.width * kx, def.height * ky};
+    if (!SDL_HasIntersection(&dst, &surface_->clip_rect)) return true;
+    const bool inside =
+        dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= surface_->w && dst.y + dst.h <= surface_->h;
+    if (wide_draws_.empty()) SDL_RenderFlush(renderer_);
+    wide_draws_.push_back({wide_copy(t, def, kx, ky, f), dst.x, dst.y, inside});
+    return true;
+}
+
 void SdlCanvas::placeholder(const SpriteDraw& d) {
     // A magenta box with a cross marks a sprite the catalogue lacks.
     double x = d.x - off_x_, y = d.y - off_y_;
@@ -382,6 +506,7 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
         if (!std::isfinite(v)) return;
     const SpriteDef* def = sprites_.get(d.sprite);
     if (!def || def->width <= 0 || def->height <= 0) {
+        flush_wide();
         placeholder(d);
         return;
     }
@@ -393,6 +518,8 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     SDL_Color c = d.flash ? SDL_Color{255, 255, 255, 255} : to_sdl(d.blend, 1);
     c.a = to_sdl(0, d.alpha).a;
     const double x = d.x - off_x_, y = d.y - off_y_;
+    if (!plain_ && drawn_wide(t, *def, d, f, c, x, y)) return;
+    flush_wide();
     if (!plain_ && scaled_once(t, *def, d, f, c, x, y)) return;
     // Stretched by the renderer as it draws.
     SDL_Rect src{f * def->width, 0, def->width, def->height};
@@ -490,6 +617,7 @@ SDL_Texture* SdlCanvas::text_texture(const TextDraw& d, int& w, int& h) {
 
 void SdlCanvas::text(const TextDraw& d) {
     if (!renderer_ || d.text.empty() || d.alpha <= 0) return;
+    flush_wide();
     int w = 0, h = 0;
     SDL_Texture* tex = text_texture(d, w, h);
     if (!tex) return;
@@ -604,12 +732,9 @@ bool SdlCanvas::outline_at_once(const TextDraw& d) {
     }
     // The renderer puts each draw on whole pixels by itself; where that breaks the one-pixel
     // pattern (left of the screen's edge), the five draws stay.
-    const SDL_Rect at = text_rect(d, w, h, off_x_, off_y_);
+    const SDL_Rect at = text_rect(d, w, h, d.x - off_x_, d.y - off_y_);
     for (const auto& off : kOutlineOffsets) {
-        TextDraw shadow = d;
-        shadow.x = d.x + off[0];
-        shadow.y = d.y + off[1];
-        const SDL_Rect r = text_rect(shadow, w, h, off_x_, off_y_);
+        const SDL_Rect r = text_rect(d, w, h, d.x + off[0] - off_x_, d.y + off[1] - off_y_);
         if (r.x != at.x + off[0] || r.y != at.y + off[1]) return false;
     }
     if (tex) {
@@ -643,12 +768,14 @@ bool SdlCanvas::outline_at_once(const TextDraw& d) {
 
 void SdlCanvas::text_outlined(const TextDraw& d) {
     if (!renderer_ || d.text.empty() || d.alpha <= 0) return;
+    flush_wide();
     if (!outline_at_once(d)) Canvas::text_outlined(d);
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, int colour, double alpha,
                      bool outline) {
     if (!renderer_) return;
+    flush_wide();
     set_colour(renderer_, colour, alpha);
     SDL_FRect r{float(std::min(x1, x2) - off_x_), float(std::min(y1, y2) - off_y_),
                 float(std::abs(x2 - x1)), float(std::abs(y2 - y1))};
@@ -661,6 +788,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, int colour, dou
 void SdlCanvas::line(double x1, double y1, double x2, double y2, int colour, double alpha,
                      double width) {
     if (!renderer_) return;
+    flush_wide();
     x1 -= off_x_;
     x2 -= off_x_;
     y1 -= off_y_;
@@ -686,6 +814,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, int colour, dou
 
 SDL_Surface* SdlCanvas::read_surface() {
     if (!renderer_) return nullptr;
+    flush_wide();
     int w = w_, h = h_;
     if (!surface_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -712,6 +841,7 @@ bool SdlCanvas::save_png(const std::string& file) {
 
 int SdlCanvas::pixel(int x, int y) {
     if (!renderer_) return 0;
+    flush_wide();
     SDL_Rect r{x, y, 1, 1};
     uint32_t p = 0;
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4) != 0) return 0;

@@ -66,12 +66,32 @@ class SdlCanvas : public Canvas {
         // Each frame on its own, for the renderer to turn.
         std::vector<SDL_Texture*> frames;
     };
+    // A soft-edged frame at a whole scale for blending straight into the offscreen surface:
+    // per picture row, widened to the drawn width, what each pixel adds (premultiplied the
+    // two ways the renderer rounds) and keeps of what lies under it, byte by byte, and the
+    // runs where it is not clear.
+    struct Wide {
+        int kx, ky, frame;
+        int w = 0, h = 0;                // drawn size
+        std::vector<uint8_t> add_cut;    // as the quick blitter: s * a >> 8, opaque whole
+        std::vector<uint8_t> add_exact;  // as the general one: s * a / 255
+        std::vector<uint8_t> keep;       // 255 - a
+        std::vector<Span> runs;          // y is the picture's row
+        std::vector<int> row_runs;       // per row, its first run; one more at the end
+    };
+    // A wide frame waiting to be blended, with the next ones drawn straight after it.
+    struct WideDraw {
+        const Wide* wide;
+        int x, y;
+        bool exact;  // wholly inside the surface: the renderer blends it in its general way
+    };
     struct SpriteTex {
         SDL_Texture* normal = nullptr;
         SDL_Texture* flash = nullptr;
         bool soft_edges = false;  // some pixels partly transparent
         std::vector<uint32_t> sheet;
         std::vector<Scaled> scaled;
+        std::vector<std::unique_ptr<Wide>> wide;
     };
     SpriteTex& texture_for(SpriteId id);
     Scaled* scaled_copy(SpriteTex& t, const SpriteDef& def, int kx, int ky, bool flash);
@@ -81,6 +101,13 @@ class SdlCanvas : public Canvas {
     bool scaled_once(SpriteTex& t, const SpriteDef& def, const SpriteDraw& d, int frame,
                      const SDL_Color& c, double x, double y);
     void copy_spans(const Scaled& sc, int frame, int w, int x, int y);
+    // Queues an untinted soft-edged sprite at a whole scale for blending row by row; false
+    // where it cannot.
+    bool drawn_wide(SpriteTex& t, const SpriteDef& def, const SpriteDraw& d, int frame,
+                    const SDL_Color& c, double x, double y);
+    const Wide* wide_copy(SpriteTex& t, const SpriteDef& def, int kx, int ky, int frame);
+    // Blends the wide frames waiting, row by row; every other drawing comes after.
+    void flush_wide();
     SDL_Surface* render_text(const TextDraw& d) const;
     SDL_Texture* text_texture(const TextDraw& d, int& w, int& h);
 
@@ -128,6 +155,7 @@ class SdlCanvas : public Canvas {
     std::map<std::tuple<int, int, std::string, int>, std::unique_ptr<Outline>, KeyLess>
         outline_cache_;
     std::map<TextKey, TextTex, KeyLess> outline_tex_cache_;
+    std::vector<WideDraw> wide_draws_;
     uint64_t frame_ = 0;
     bool plain_ = false;
 };

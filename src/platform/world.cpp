@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/game.h"
 
@@ -52,18 +53,28 @@ void World::adopt(std::unique_ptr<Entity> e, KindId kind, std::size_t slot, doub
     raw->order_ = next_order_++;
     raw->kind_ = typeid(*raw);
     raw->kind_id_ = kind;
+    raw->slot_ = slot;
     raw->x = raw->xstart = raw->xprevious = px;
     raw->y = raw->ystart = raw->yprevious = py;
     entities_.push_back(std::move(e));
     ++generation_;
-    if (slot >= by_type_.size()) by_type_.resize(slot + 1);
+    if (slot >= by_type_.size()) {
+        by_type_.resize(slot + 1);
+        live_by_type_.resize(slot + 1);
+    }
     by_type_[slot].push_back(raw);
     if (kind != KindId::none) {
         size_t i = size_t(kind);
-        if (i >= by_name_.size()) by_name_.resize(kinds_.id_count());
+        if (i >= by_name_.size()) {
+            by_name_.resize(std::max(i + 1, kinds_.id_count()));
+            live_by_name_.resize(by_name_.size());
+            changes_by_name_.resize(by_name_.size());
+        }
         by_name_[i].push_back(raw);
     }
+    count_live(*raw, 1);
     by_id_[raw->id_] = raw;
+    unordered_.push_back(raw);
     raw->create();
 }
 
@@ -222,9 +233,20 @@ Entity* World::first_named(KindId kind) const {
 }
 
 int World::count_named(KindId kind) const {
-    int n = 0;
-    for (Entity* e : list(kind)) n += e->active();
-    return n;
+    return live(live_by_name_, size_t(kind));
+}
+
+void World::count_live(const Entity& e, int change) {
+    live_by_type_[e.slot_] += change;
+    if (e.kind_id_ == KindId::none) return;
+    live_by_name_[size_t(e.kind_id_)] += change;
+    ++changes_by_name_[size_t(e.kind_id_)];
+}
+
+void World::set_active(Entity& e, bool on) {
+    if (e.active_ == on) return;
+    e.active_ = on;
+    if (!e.destroyed_) count_live(e, on ? 1 : -1);
 }
 
 namespace {
@@ -240,18 +262,18 @@ bool in_region(const Entity& e, const Box& region) {
 void World::deactivate_region(const Box& region, bool inside) {
     ++generation_;
     for (auto& e : entities_)
-        if (e->alive() && in_region(*e, region) == inside) e->active_ = false;
+        if (e->alive() && in_region(*e, region) == inside) set_active(*e, false);
 }
 
 void World::activate_region(const Box& region, bool inside) {
     ++generation_;
     for (auto& e : entities_)
-        if (e->alive() && in_region(*e, region) == inside) e->active_ = true;
+        if (e->alive() && in_region(*e, region) == inside) set_active(*e, true);
 }
 
 void World::activate_all() {
     ++generation_;
-    for (auto& e : entities_) e->active_ = true;
+    for (auto& e : entities_) set_active(*e, true);
 }
 
 void World::start_scene(int index) {
@@ -327,18 +349,69 @@ void World::run_motion() {
     }
 }
 
+namespace {
+
+// The depth an entity is placed by: one that is not a number goes last, so that the order
+// stays a strict one.
+double order_depth(double depth) {
+    return std::isnan(depth) ? -std::numeric_limits<double>::infinity() : depth;
+}
+
+}  // namespace
+
+bool World::draws_before(const DrawKey& a, const DrawKey& b) {
+    return a.depth > b.depth || (a.depth == b.depth && a.order < b.order);
+}
+
+void World::order_for_draw() {
+    // Most frames a few entities move in depth and a few are new: only those are placed
+    // again, the rest stays in order.
+    moved_.clear();
+    for (Entity* e : unordered_) {
+        if (!e->alive()) continue;
+        moved_.push_back({order_depth(e->depth), e->order_, e});
+        e->in_draw_order_ = true;
+    }
+    unordered_.clear();
+    std::erase_if(draw_order_, [this](const DrawKey& k) {
+        const double now = order_depth(k.e->depth);
+        if (now == k.depth) return false;
+        moved_.push_back({now, k.order, k.e});
+        return true;
+    });
+    if (moved_.empty()) return;
+    std::sort(moved_.begin(), moved_.end(), draws_before);
+    merged_.resize(draw_order_.size() + moved_.size());
+    std::merge(draw_order_.begin(), draw_order_.end(), moved_.begin(), moved_.end(),
+               merged_.begin(), draws_before);
+    draw_order_.swap(merged_);
+    for (const DrawKey& k : moved_) k.e->drawn_depth_ = k.depth;
+}
+
+bool World::collect_draws(bool check_depths) {
+    to_draw_.clear();
+    to_draw_gui_.clear();
+    for (const DrawKey& k : draw_order_) {
+        Entity* e = k.e;
+        if (check_depths && order_depth(e->depth) != k.depth) return false;
+        if (!e->active() || !e->visible) continue;
+        to_draw_.push_back(e);
+        if (!e->no_gui_) to_draw_gui_.push_back(e);
+    }
+    return true;
+}
+
 void World::run_draw(Canvas& c) {
-    std::vector<Entity*> order;
-    order.reserve(entities_.size());
-    for (auto& e : entities_)
-        if (e->active() && e->visible) order.push_back(e.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](Entity* a, Entity* b) { return a->depth > b->depth; });
+    // What draws is settled before the first handler runs, as each may change the others.
+    if (!unordered_.empty() || !collect_draws(true)) {
+        order_for_draw();
+        collect_draws(false);
+    }
     c.set_offset(camera_.x - camera_.shake_x, camera_.y - camera_.shake_y);
-    for (Entity* e : order)
+    for (Entity* e : to_draw_)
         if (e->active()) e->draw(c);
     c.set_offset(0, 0);
-    for (Entity* e : order)
+    for (Entity* e : to_draw_gui_)
         if (e->active()) e->draw_gui(c);
     game_.services().draw_overlays(c);
 }
@@ -351,14 +424,53 @@ void World::change_scene() {
 }
 
 void World::sweep() {
-    if (!dirty_) return;
-    dirty_ = false;
-    auto gone = [](Entity* e) { return !e->alive(); };
-    for (auto& v : by_type_) std::erase_if(v, gone);
-    for (auto& v : by_name_) std::erase_if(v, gone);
-    for (auto it = by_id_.begin(); it != by_id_.end();)
-        it = it->second->alive() ? std::next(it) : by_id_.erase(it);
-    std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return !e->alive(); });
+    if (dead_.empty()) return;
+    // Only the lists that held the dead, each from the place of the earliest made among them:
+    // every list is in creation order.
+    uint64_t first = dead_.front()->order_;
+    bool unordered = false;
+    size_t in_order = 0;
+    for (Entity* e : dead_) {
+        first = std::min(first, e->order_);
+        by_id_.erase(e->id_);
+        if (e->in_draw_order_)
+            ++in_order;
+        else
+            unordered = true;
+    }
+    auto gone = [](const Entity* e) { return !e->alive(); };
+    auto from_first = [first, gone](std::vector<Entity*>& v) {
+        auto at = std::lower_bound(v.begin(), v.end(), first,
+                                   [](const Entity* e, uint64_t o) { return e->order_ < o; });
+        v.erase(std::remove_if(at, v.end(), gone), v.end());
+    };
+    // Each list once.
+    swept_.clear();
+    for (Entity* e : dead_) {
+        swept_.push_back(e->slot_ * 2);
+        if (e->kind_id_ != KindId::none) swept_.push_back(size_t(e->kind_id_) * 2 + 1);
+    }
+    std::sort(swept_.begin(), swept_.end());
+    swept_.erase(std::unique(swept_.begin(), swept_.end()), swept_.end());
+    for (size_t list : swept_) from_first(list % 2 ? by_name_[list / 2] : by_type_[list / 2]);
+    if (unordered) std::erase_if(unordered_, gone);
+    if (in_order > 16) {
+        std::erase_if(draw_order_, [](const DrawKey& k) { return !k.e->alive(); });
+    } else if (in_order) {
+        for (Entity* e : dead_) {
+            if (!e->in_draw_order_) continue;
+            const DrawKey key{e->drawn_depth_, e->order_, e};
+            auto at = std::lower_bound(draw_order_.begin(), draw_order_.end(), key, draws_before);
+            if (at != draw_order_.end() && at->e == e) draw_order_.erase(at);
+        }
+    }
+    dead_.clear();
+    auto at = std::lower_bound(
+        entities_.begin(), entities_.end(), first,
+        [](const std::unique_ptr<Entity>& e, uint64_t o) { return e->order_ < o; });
+    entities_.erase(std::remove_if(at, entities_.end(),
+                                   [](const std::unique_ptr<Entity>& e) { return !e->alive(); }),
+                    entities_.end());
 }
 
 void World::frame(const InputSnapshot& in, Canvas& canvas) {

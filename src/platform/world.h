@@ -86,9 +86,7 @@ class World {
     }
     template <class T>
     int count() const {
-        int n = 0;
-        for (Entity* e : list(type_slot<T>())) n += e->active();
-        return n;
+        return live(live_by_type_, type_slot<T>());
     }
     template <class... Ts>
     int count_any() const {
@@ -145,12 +143,12 @@ class World {
     template <class T>
     void deactivate_kind() {
         ++generation_;
-        for (Entity* e : list(type_slot<T>())) e->active_ = false;
+        for (Entity* e : list(type_slot<T>())) set_active(*e, false);
     }
     template <class T>
     void activate_kind() {
         ++generation_;
-        for (Entity* e : list(type_slot<T>())) e->active_ = true;
+        for (Entity* e : list(type_slot<T>())) set_active(*e, true);
     }
     void activate_all();
 
@@ -164,8 +162,16 @@ class World {
     // Changes whenever an entity is made, destroyed, switched on or off: caches of where
     // things stand stay valid while it holds still.
     uint64_t generation() const { return generation_; }
+    // The same for the active entities made under one name alone.
+    uint64_t kind_changes(KindId kind) const {
+        return size_t(kind) < changes_by_name_.size() ? changes_by_name_[size_t(kind)] : 0;
+    }
     // Tells those caches that an entity moved to another place.
-    void note_moved() { ++generation_; }
+    void note_moved() {
+        ++generation_;
+        ++moves_;
+    }
+    uint64_t moves_noted() const { return moves_; }
 
     // Every live entity in creation order (including deactivated ones).
     std::vector<Entity*> all() const;
@@ -187,6 +193,18 @@ class World {
     void run_draw(Canvas& c);
     void change_scene();
     void sweep();
+    // Brings the drawing order up to date: the entities made since, and those whose depth
+    // changed, go to their places.
+    void order_for_draw();
+    // The entities to draw this frame in order, and those of them to draw in screen space;
+    // false when the order must be brought up to date first.
+    bool collect_draws(bool check_depths);
+    // Switches an entity on or off, keeping the counts of active entities per kind.
+    void set_active(Entity& e, bool on);
+    void count_live(const Entity& e, int change);
+    static int live(const std::vector<int>& counts, std::size_t i) {
+        return i < counts.size() ? counts[i] : 0;
+    }
 
     Game& game_;
     KindRegistry kinds_;
@@ -199,8 +217,24 @@ class World {
     std::vector<std::vector<Entity*>> by_type_;      // by type slot
     std::vector<std::vector<Entity*>> by_name_;      // by KindId
     std::unordered_map<EntityId, Entity*> by_id_;
-    bool dirty_ = false;
+    // Active entities per type slot and per KindId.
+    std::vector<int> live_by_type_, live_by_name_;
+    std::vector<uint64_t> changes_by_name_;
+    std::vector<Entity*> dead_;  // destroyed since the last sweep
+    // Every entity placed in the drawing order: larger depth first, ties in creation order.
+    struct DrawKey {
+        double depth;
+        uint64_t order;
+        Entity* e;
+    };
+    std::vector<DrawKey> draw_order_;
+    std::vector<Entity*> unordered_;  // made since the order was last brought up to date
+    static bool draws_before(const DrawKey& a, const DrawKey& b);
+    std::vector<DrawKey> moved_, merged_;
+    std::vector<Entity*> to_draw_, to_draw_gui_;
+    std::vector<size_t> swept_;  // the lists a sweep goes through
     uint64_t generation_ = 0;
+    uint64_t moves_ = 0;
     EntityId next_id_ = 1;
     uint64_t next_order_ = 1;
 

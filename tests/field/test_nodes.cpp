@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "field/nodes.h"
 #include "field/ore_2.h"
@@ -245,6 +246,35 @@ TEST_F(Nodes, AnEnclosedNodeGoesWithoutRewardExceptInTheClusterScenes) {
         EXPECT_EQ(h->count<tree_1>(), scene == scenes::rm_mine1 ? 8 : 9) << scene;
         EXPECT_EQ(g().lumber, lumber);
         EXPECT_EQ(g().depleted_tree_total, 0);
+    }
+}
+
+// Nodes step one after another, each seeing the ones gone before it: in a solid block every
+// other inside node goes, the rest each with an open side, and the path grid opens where
+// they went.
+TEST_F(Nodes, ABlockLosesEveryOtherInsideNodeAndThePathsOpenThere) {
+    enter(scenes::rm_mine1);
+    constexpr int kSide = 5, kX = 640, kY = 640;
+    std::vector<platform::EntityId> block;
+    for (int row = 0; row < kSide; ++row)
+        for (int col = 0; col < kSide; ++col)
+            block.push_back(make<ore_1>(kX + 32 * col, kY + 32 * row)->id());
+    h->run(1);
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(h->count<ore_1>(), kSide * kSide - 5);
+        const platform::PathGrid* grid = field::scene_grid(h->world());
+        ASSERT_NE(grid, nullptr);
+        for (int row = 0; row < kSide; ++row)
+            for (int col = 0; col < kSide; ++col) {
+                const bool inside = row > 0 && col > 0 && row < kSide - 1 && col < kSide - 1;
+                const bool gone = inside && (row + col) % 2 == 0;
+                EXPECT_EQ(h->world().find(block[row * kSide + col]) == nullptr, gone)
+                    << row << "," << col;
+                const int cx = (kX + 32 * col) / 32, cy = (kY + 32 * row) / 32;
+                EXPECT_EQ(grid->blocked(cx, cy), !gone) << row << "," << col;
+            }
+        h->run(1);
     }
 }
 

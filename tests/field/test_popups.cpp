@@ -30,8 +30,29 @@ TEST_F(Popups, ABurstThrowsOneIconPerUnitOfRewardUpToThirty) {
         player::burst<money_text_ores>(fresh.world(), 100, 100, c.reward, c.reward);
         EXPECT_EQ(fresh.count<money_text_ores>(), c.icons) << c.reward;
         fresh.world().each<money_text_ores>(
-            [&](money_text_ores& i) { EXPECT_EQ(i.worth, c.reward); });
+            [&](money_text_ores& i) { EXPECT_EQ(i.worth_now(), c.reward); });
     }
+}
+
+// A burst's worth goes into every icon of its kind alive then, older ones and those set by
+// hand included, and into none made after it nor of another kind.
+TEST_F(Popups, ABurstWritesItsWorthIntoTheIconsAliveThen) {
+    auto* by_hand = w().create<money_text_amber>(0, 0);
+    by_hand->worth = 1;
+    player::burst<money_text_amber>(w(), 0, 0, 2, 40);
+    auto* other = w().create<money_text_ores>(0, 0);
+    other->worth = 7;
+    player::burst<money_text_amber>(w(), 0, 0, 3, 90);
+    auto* after = w().create<money_text_amber>(0, 0);
+    after->worth = 5;
+    EXPECT_EQ(by_hand->worth_now(), 90);
+    EXPECT_EQ(after->worth_now(), 5);
+    EXPECT_EQ(other->worth_now(), 7);
+    int bursting = 0;
+    w().each<money_text_amber>([&](money_text_amber& i) {
+        if (&i != after) bursting += i.worth_now() == 90;
+    });
+    EXPECT_EQ(bursting, 6);
 }
 
 TEST_F(Popups, WorthDecidesHowFarAnIconFlies) {

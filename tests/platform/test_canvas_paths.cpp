@@ -1,6 +1,6 @@
-// The SDL canvas's quick ways (sprites scaled once and drawn unscaled, an outline drawn at
-// once) leave the very pixels of its plain way: every sprite stretched by the renderer, every
-// outline as five texts.
+// The SDL canvas's quick ways (sprites scaled once and drawn unscaled, soft-edged ones blended
+// row by row, an outline drawn at once) leave the very pixels of its plain way: every sprite
+// stretched by the renderer, every outline as five texts.
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "craft/craft_setup.h"
 #include "field/nodes.h"
 #include "platform/fonts.h"
 #include "platform/game.h"
@@ -21,6 +22,7 @@
 #include "state/scene_ids.h"
 #include "support/golden.h"
 #include "support/harness.h"
+#include "townhall/townhall.h"
 
 using namespace platform;
 
@@ -437,6 +439,59 @@ TEST(CanvasPaths, ABusyMineFramePaintsTheSameBothWays) {
     EXPECT_TRUE(both.whole) << "the mine's pictures are drawn at four times their size";
     EXPECT_TRUE(both.fraction) << "a hit ore squashes";
     EXPECT_GT(both.outlined, 0) << "the HUD's outlined texts";
+}
+
+// Every other scene a player sees, each under its overlays (the shade over the daylit ones,
+// the darkness in the mines), with its panels open: both canvases leave the same picture.
+struct SceneCase {
+    const char* what;
+    int scene;
+    bool crafting;  // the crafting panel opened by its button
+};
+
+const SceneCase kSceneCases[] = {
+    {"hub", scenes::rm_main, false},
+    {"mine with the crafting panel", scenes::mine(7), true},
+    {"gold shop", scenes::shop(1), false},
+    {"legacy shop", scenes::shop(2), false},
+    {"amber shop", scenes::shop(3), false},
+    {"gem shop", scenes::shop(4), false},
+    {"retirement office", scenes::rm_retire, false},
+    {"town hall", scenes::rm_townhall, false},
+    {"daily mine", scenes::rm_mine_DAILY, false},
+};
+
+TEST(CanvasPaths, EveryScenePaintsTheSameBothWays) {
+    for (const SceneCase& c : kSceneCases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Harness h;
+        testing_support::past_tutorial_and_daily_reward(h);
+        h.run(2);
+        h.go(c.scene);
+        h.run(20);
+        if (c.crafting) {
+            h.tap(craft::place::craft_button_x + 48, craft::place::craft_button_y + 20);
+            ASSERT_EQ(h.g().craft_menu_open, 1);
+        }
+        SdlCanvas plain(h.game().sprites(), h.game().fonts(), kW, kH);
+        SdlCanvas quick(h.game().sprites(), h.game().fonts(), kW, kH);
+        ASSERT_TRUE(plain.ok() && quick.ok());
+        plain.set_plain(true);
+        Both both(plain, quick, h.game().fonts());
+        for (int i = 0; i < 40; ++i) {
+            // The town hall's tabs in turn, so its pages pop in.
+            platform::InputSnapshot in;
+            in.released = c.scene == scenes::rm_townhall && i % 20 == 0;
+            in.screen_x = townhall::place::tab_x + townhall::place::tab_gap * (i / 20);
+            in.screen_y = townhall::place::tab_y;
+            h.game().frame(in, both);
+            if (i % 10) continue;
+            const Diff diff = compare_whole(plain, quick, "scene");
+            ASSERT_EQ(diff.count, 0) << "frame " << i << ": first at " << diff.first;
+        }
+        EXPECT_EQ(h.world().scene_index(), c.scene);
+        EXPECT_TRUE(both.whole) << "the overlays are drawn at four times their size";
+    }
 }
 
 }  // namespace

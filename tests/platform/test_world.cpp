@@ -1,6 +1,8 @@
 // The runtime's frame: timers, steps, destruction, scenes, draw order, shapes, activation.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +222,98 @@ TEST_F(WorldTest, LargerDepthDrawsFirstTiesInCreationOrder) {
     RecordingCanvas canvas(game->sprites(), game->fonts());
     game->frame({}, canvas);
     EXPECT_EQ(log, (std::vector<std::string>{"draw b", "draw a", "draw c", "draw d"}));
+}
+
+// The order is kept from frame to frame: between frames depths change, entities go and come,
+// and each frame draws as a fresh sort by depth, ties in creation order, would.
+TEST_F(WorldTest, DrawingOrderFollowsDepthsAsTheyChange) {
+    std::vector<drawer*> d;
+    auto make = [&](const char* name, double depth) {
+        d.push_back(world().create<drawer>(0, 0));
+        d.back()->name = name;
+        d.back()->depth = depth;
+    };
+    for (auto [name, depth] : {std::pair{"a", 5.0}, {"b", 10.0}, {"c", 5.0}, {"d", -1.0}})
+        make(name, depth);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, {"draw b", "draw a", "draw c", "draw d"}},
+        {"one moves to the front, one goes, one comes",
+         [&] {
+             d[0]->depth = 20;
+             d[2]->destroy();
+             d[2] = nullptr;  // freed at the frame's end
+             make("e", 10);
+         },
+         {"draw a", "draw b", "draw e", "draw d"}},
+        {"a tie goes by creation",
+         [&] { d[3]->depth = 10; },
+         {"draw a", "draw b", "draw d", "draw e"}},
+        {"hidden and shown again",
+         [&] {
+             d[1]->visible = false;
+             d[0]->depth = -5;
+         },
+         {"draw d", "draw e", "draw a"}},
+        {"all change at once",
+         [&] {
+             d[1]->visible = true;
+             for (size_t i = 0; i < d.size(); ++i)
+                 if (d[i]) d[i]->depth = double(i);
+         },
+         {"draw e", "draw d", "draw b", "draw a"}},
+        {"a depth that is no number goes last",
+         [&] { d[3]->depth = std::nan(""); },
+         {"draw e", "draw b", "draw a", "draw d"}},
+    };
+    RecordingCanvas canvas(game->sprites(), game->fonts());
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        log.clear();
+        game->frame({}, canvas);
+        EXPECT_EQ(log, s.drawn);
+    }
+}
+
+// The counts of a kind follow what is made, destroyed, switched off and on, whichever way.
+TEST_F(WorldTest, CountsFollowMakingDestroyingAndSwitchingOff) {
+    auto* a = world().create<counter>(10, 10);
+    auto* b = world().create<counter>(1000, 1000);
+    world().create<counter>(20, 20);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int count;
+    };
+    const Step steps[] = {
+        {"made", [] {}, 3},
+        {"the kind off", [&] { world().deactivate_kind<counter>(); }, 0},
+        {"the kind on", [&] { world().activate_kind<counter>(); }, 3},
+        {"one destroyed", [&] { a->destroy(); }, 2},
+        {"one outside switched off",
+         [&] {
+             world().deactivate_region({0, 0, 360, 640}, false);
+         },
+         1},
+        {"destroyed while off", [&] { b->destroy(); }, 1},
+        {"all switched on", [&] { world().activate_all(); }, 1},
+        {"a frame later", [&] { run(1); }, 1},
+        {"one more made", [&] { world().create<counter>(5, 5); }, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(world().count<counter>(), s.count);
+        EXPECT_EQ(world().count_named("counter"), s.count);
+        int active = 0;
+        for (Entity* e : world().all()) active += e->active() && e->kind() == typeid(counter);
+        EXPECT_EQ(active, s.count);
+    }
 }
 
 TEST_F(WorldTest, ShapesAreHalfOpen) {
