@@ -1,5 +1,6 @@
 #pragma once
 #include "craft/craft_panel.h"
+#include "ui/cover.h"
 
 // The slot icons of the amulet and tome tabs, the frame over the equipped slot, and the
 // banner that tells of a new tome slot. Taps on the icons are the reroll button's.
@@ -20,7 +21,7 @@ struct amulet_kehys : hud_pinned {
 
 // "TOME CRAFTING slot" / "UNLOCKED!": pops up over the field for five seconds when a tome
 // slot opens.
-struct tome_tausta : hud_pinned {
+struct tome_tausta : hud_pinned, ui::Board {
     static constexpr int kShowFrames = 150;
 
     bool triggered = false;

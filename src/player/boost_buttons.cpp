@@ -1,4 +1,5 @@
 #include "player/boost_buttons.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,7 @@ constexpr double kIconsInFront = 10;  // depth units in front of the player
 constexpr double kBonusBase = 20;     // amber
 
 bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
+    return ui::released_on(e);
 }
 
 // Both boosts wait for the end of the tutorial, their clocks running meanwhile.

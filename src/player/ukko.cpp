@@ -22,6 +22,7 @@
 #include "state/item_ids.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
+#include "ui/cover.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ std::span<const std::string_view> control_kinds() {
         "shop_tausta_1",
         "shop_tausta_2",
         "shop_tausta_3",
+        "shop_tausta_4",
         "shop_tausta_retire",
         "shop_tausta_th",
     };
@@ -707,7 +709,8 @@ void ukko::implant_buttons() {
     GameState& s = g();
     const TouchKinds& k = touch_kinds(w);
     for (int m = 0; m < 3; ++m) {
-        if (!w.at_point_named(std::span(&k.implants[m], 1), px_, py_)) continue;
+        const platform::Entity* entry = w.at_point_named(std::span(&k.implants[m], 1), px_, py_);
+        if (!entry || ui::covered(*entry, px_, py_)) continue;
         if (!implant_owned(s, m)) continue;
         double& flag = s.*kModes[m].flag;
         const bool on = flag != 1;

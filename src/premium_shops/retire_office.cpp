@@ -1,4 +1,5 @@
 #include "premium_shops/retire_office.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <array>
@@ -113,8 +114,7 @@ constexpr int kStrangeSpots[] = {1, 2, 3, 4, 5, 6, 7, 8, 11};
 constexpr int kLastGoldItem = 24, kBuyAll = 999;
 
 bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
+    return ui::released_on(e);
 }
 
 }  // namespace

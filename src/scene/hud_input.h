@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/world.h"
+#include "ui/cover.h"
 
 // This frame's touch against HUD controls found by kind name, so a control built elsewhere
 // answers as soon as it is registered. What asks every frame holds the names as ids
@@ -10,11 +11,13 @@ namespace scene {
 
 inline bool touch_over(const platform::World& world, std::string_view kind) {
     const auto& in = world.input();
-    return world.at_point_named({kind}, in.x, in.y) != nullptr;
+    const platform::Entity* e = world.at_point_named({kind}, in.x, in.y);
+    return e && !ui::covered(*e, in.x, in.y);
 }
 inline bool touch_over(const platform::World& world, platform::KindId kind) {
     const auto& in = world.input();
-    return world.at_point_named(platform::one_kind(kind), in.x, in.y) != nullptr;
+    const platform::Entity* e = world.at_point_named(platform::one_kind(kind), in.x, in.y);
+    return e && !ui::covered(*e, in.x, in.y);
 }
 inline bool released_over(const platform::World& world, std::string_view kind) {
     return world.input().released && touch_over(world, kind);

@@ -6,6 +6,7 @@
 #include "platform/entity.h"
 #include "platform/world.h"
 #include "scene/hud.h"
+#include "ui/cover.h"
 
 struct GameState;
 
@@ -24,7 +25,7 @@ struct offline_controller : platform::Entity {
 };
 
 // The banner that shows the gold of the last payment for 150 frames.
-struct offline_tausta : hud_pinned {
+struct offline_tausta : hud_pinned, ui::Board {
     static constexpr int kShowFrames = 150;
 
     int count = 0;

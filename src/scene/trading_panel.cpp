@@ -1,4 +1,5 @@
 #include "scene/trading_panel.h"
+#include "ui/cover.h"
 
 #include "platform/game.h"
 #include "scene/outlined.h"
@@ -34,8 +35,7 @@ const scene::TradeRowDef kRows[] = {
 };
 
 bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
+    return ui::released_on(e);
 }
 
 }  // namespace

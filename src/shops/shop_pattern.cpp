@@ -1,4 +1,5 @@
 #include "shops/shop_pattern.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,7 @@ constexpr double kCoinScale = 2;
 constexpr double kFrameSpeed = 0.4, kMarkerSpeed = 2;
 
 bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
+    return ui::released_on(e);
 }
 
 // The shop panels there are; a scene holds one of them at most.

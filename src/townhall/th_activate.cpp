@@ -4,6 +4,7 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "townhall/townhall.h"
+#include "ui/cover.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ constexpr int kPuffs = 30;
 constexpr int kFirstPet = 101, kLastPet = 139;
 
 bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
+    return ui::released_on(e);
 }
 
 // A selected entry that is an owned pet other than the active one.

@@ -1,4 +1,5 @@
 #include "townhall/townhall.h"
+#include "ui/cover.h"
 
 #include <fmt/format.h>
 
@@ -31,8 +32,7 @@ constexpr double kPopEnd = 30, kPopClock = 2, kPopGrowth = 0.5;
 constexpr double kTolerance = 1e-6;
 
 bool released_on(const platform::Entity& e) {
-    const auto& in = e.world().input();
-    return in.released && e.bbox().contains(in.x, in.y);
+    return ui::released_on(e);
 }
 
 // Counts and ranks as plain digits; a fraction only an edited save could hold shows as is.
