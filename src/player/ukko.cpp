@@ -15,6 +15,7 @@
 #include "platform/game.h"
 #include "player/markers.h"
 #include "scene/hooks.h"
+#include "scene/hud.h"
 #include "scene/room_changer.h"
 #include "state/display_strings.h"
 #include "state/entries.h"
@@ -214,7 +215,19 @@ void ukko::create() {
         tool->image_xscale = tool->image_yscale = tool->xscaleorig = 3;
     }
     depth = field::row_depth(y) + 1;
-    world().camera().centre_on(x, y, world().width(), world().height());
+    follow();
+}
+
+void ukko::follow() {
+    platform::World& w = world();
+    const int scene = w.scene_index();
+    // In the mines and forests the player walks right up to the scene's edges, where the
+    // HUD above and the skill buttons' dock below would hide the character.
+    if (scenes::is_mine(scene) || scenes::is_forest(scene) || scene == scenes::rm_mine_DAILY)
+        w.camera().centre_in_band(x, y, w.width(), w.height(), scene::hud_place::band_top,
+                                  scene::hud_place::dock_top);
+    else
+        w.camera().centre_on(x, y, w.width(), w.height());
 }
 
 void ukko::alarm(int i) {
@@ -281,7 +294,7 @@ void ukko::step() {
     steer();
     auto_floors();
     g().fight = fight;
-    world().camera().centre_on(x, y, world().width(), world().height());
+    follow();
 }
 
 void ukko::upkeep() {
@@ -311,7 +324,7 @@ void ukko::shake() {
 void ukko::field_tap(bool& tapped) {
     if (!released_ || touch_taken_) return;
     auto& w = world();
-    if (player::over_control(w, px_, py_)) return;
+    if (player::over_control(w, px_, py_) || ui::on_board(w, px_, py_)) return;
     if (w.at_point_named(touch_kinds(w).blockers, px_, py_)) return;
     tapped = true;
     target_x = corner(px_);

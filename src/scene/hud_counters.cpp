@@ -126,7 +126,8 @@ void armor_caption(const platform::World& world, platform::Canvas& c) {
         d.x = icon->x + 34;
         d.y = icon->y + 10 * i;
         d.text = lines[i];
-        c.text(d);
+        // Outlined like every other caption: it stands over the scenery.
+        platform::draw_text_outlined(c, d);
     }
 }
 

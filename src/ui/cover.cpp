@@ -12,12 +12,31 @@ bool drawn_after(const platform::Entity& a, const platform::Entity& b) {
     return a.order() > b.order();
 }
 
+bool shown_board(const platform::Entity& e) {
+    return e.active() && e.visible && dynamic_cast<const Board*>(&e) != nullptr;
+}
+
+bool overlap(const platform::Box& a, const platform::Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 }  // namespace
+
+bool on_board(const platform::World& w, double x, double y) {
+    for (const platform::Entity* e : w.all())
+        if (shown_board(*e) && e->bbox().contains(x, y)) return true;
+    return false;
+}
+
+bool board_over(const platform::World& w, const platform::Box& box) {
+    for (const platform::Entity* e : w.all())
+        if (shown_board(*e) && overlap(e->bbox(), box)) return true;
+    return false;
+}
 
 bool covered(const platform::Entity& e, double x, double y) {
     for (const platform::Entity* other : e.world().all()) {
-        if (other == &e || !other->active() || !other->visible) continue;
-        if (!dynamic_cast<const Board*>(other)) continue;
+        if (other == &e || !shown_board(*other)) continue;
         if (drawn_after(*other, e) && other->bbox().contains(x, y)) return true;
     }
     return false;

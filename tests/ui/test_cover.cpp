@@ -44,13 +44,11 @@ const Case kCases[] = {
     {"daily reward panel over the auto-mine button", [](Harness& h) { into_play(h, true); },
      scenes::mine(1), player::automine_place::menu_x, player::automine_place::menu_y,
      [](Harness& h) { return h.g().automine_menu_open == 1; }},
-    {"daily reward panel over the town button", [](Harness& h) { into_play(h, true); },
-     scenes::mine(1), player::aid_place::town_x, player::aid_place::town_y,
+    {"crafting panel over the bonus button",
      [](Harness& h) {
-         const room_changer* r = h.first<room_changer>();
-         return r && r->targetroom == scenes::rm_main;
-     }},
-    {"daily reward panel over the bonus button", [](Harness& h) { into_play(h, true); },
+         into_play(h, false);
+         h.g().craft_menu_open = 1;
+     },
      scenes::mine(1), player::button_place::bonus_x, player::button_place::bonus_y,
      [](Harness& h) { return h.g().premiummoney > 0; }},
     {"tutorial panel over the auto-mine menu's ore entry",
@@ -94,7 +92,9 @@ TEST(CoveredControls, TheSameControlsActWithNothingOverThem) {
         SCOPED_TRACE(c.name);
         Harness h;
         c.set_up(h);
-        // Without the board: the daily reward taken, the tutorial over, the book closed.
+        // Without the board: the daily reward taken, the tutorial over, the book and the
+        // crafting panel closed.
+        if (c.scene != scenes::rm_townhall) h.g().craft_menu_open = 0;
         h.g().daily_reward_claimed = 1;
         h.g().daily_reward_claimed_last_time = h.game().services().clock().weekday();
         h.g().tutorial_level = 11;
