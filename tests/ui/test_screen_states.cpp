@@ -77,6 +77,11 @@ std::vector<State> states() {
     add("daily-mine", scenes::rm_mine_DAILY, playing, bonus_up);
     for (int s = 1; s <= 4; ++s) add("shop" + std::to_string(s), scenes::shop(s), playing);
     add("retire", scenes::rm_retire, playing);
+    add("townhall-crafting", scenes::rm_townhall, [](Harness& h) {
+        playing(h);
+        h.g().ores = 1000;
+        h.g().craft_menu_open = 1;
+    });
     for (int tab = 1; tab <= 5; ++tab)
         add("townhall-tab" + std::to_string(tab), scenes::rm_townhall, [tab](Harness& h) {
             playing(h);
@@ -87,6 +92,22 @@ std::vector<State> states() {
             playing(h);
             h.g().craft_menu_open = 1;
             h.g().craft_menu_selected = tab;
+        });
+    // The amulet and tome tabs with a crafted piece in the first slot, so their pictures show.
+    for (int tab : {5, 6})
+        add("craft-tab" + std::to_string(tab) + "-crafted", scenes::mine(1), [tab](Harness& h) {
+            playing(h);
+            GameState& g = h.g();
+            g.craft_menu_open = 1;
+            g.craft_menu_selected = tab;
+            g.amulet_slot_selected = g.tome_slot_selected = 1;
+            for (auto* part : {&g.amulet_chain_, &g.amulet_gem_, &g.amulet_enchant_, &g.tome_chain_,
+                               &g.tome_gem_, &g.tome_enchant_})
+                (*part)[1] = 3;
+            for (auto* r :
+                 {&g.amulet_chain_rarity_, &g.amulet_gem_rarity_, &g.amulet_enchant_rarity_,
+                  &g.tome_chain_rarity_, &g.tome_gem_rarity_, &g.tome_enchant_rarity_})
+                (*r)[1] = 2;
         });
     add("trading", scenes::mine(1), [](Harness& h) {
         playing(h);
@@ -244,8 +265,11 @@ std::vector<std::string> texts_overdrawn(Harness& h, Opaque& cache) {
             if (calls[j].kind != Kind::sprite) continue;
             const platform::SpriteDef* d = set.get(calls[j].sprite.sprite);
             const Rect r = sprite_rect(set, calls[j].sprite);
-            hidden = d && d->name.find("tausta") != std::string::npos && r.cut(box).x1 == box.x1 &&
-                     r.cut(box).x2 == box.x2 && r.cut(box).y1 == box.y1 && r.cut(box).y2 == box.y2;
+            // The banners are no boards: what they cover is overrun, not put away.
+            hidden = d && d->name.find("tausta") != std::string::npos &&
+                     d->name != "spr_ach_tausta" && d->name != "spr_tome_tausta" &&
+                     r.cut(box).x1 == box.x1 && r.cut(box).x2 == box.x2 &&
+                     r.cut(box).y1 == box.y1 && r.cut(box).y2 == box.y2;
         }
         if (hidden) continue;
         for (std::size_t j = i + 1; j < calls.size(); ++j) {
@@ -336,9 +360,10 @@ std::vector<double> fingerprint(Harness& h) {
     std::vector<double> f;
     for (const state::SavedField& s : state::saved_fields()) f.push_back(s.get(h.g()));
     const GameState& g = h.g();
-    for (double v : {g.automine_menu_open, g.craft_menu_open, g.craft_menu_selected,
-                     g.trade_menu_open, g.options_menu_open, g.pet_menu_open, g.th_menu_selected,
-                     g.daily_menu_open, g.buycounter})
+    for (double v :
+         {g.automine_menu_open, g.craft_menu_open, g.craft_menu_selected, g.trade_menu_open,
+          g.options_menu_open, g.pet_menu_open, g.th_menu_selected, g.daily_menu_open, g.buycounter,
+          g.automineore, g.autominelumber, g.automineleather})
         f.push_back(v);
     if (const ukko* u = h.first<ukko>()) {
         f.push_back(u->target_x);
