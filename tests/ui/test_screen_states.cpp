@@ -72,6 +72,13 @@ std::vector<State> states() {
         out.push_back({std::move(name), scene, std::move(before), std::move(after)});
     };
     add("hub", scenes::rm_main, playing, bonus_up);
+    // The view panning with a walk toward the hub's side edges, names coming up on the way.
+    for (double x : {10.0, 350.0})
+        add(std::string("hub-walking-") + (x < 180 ? "left" : "right"), scenes::rm_main, playing,
+            [x](Harness& h) {
+                h.run(2);
+                h.tap(x, 330);
+            });
     add("mine", scenes::mine(1), playing, bonus_up);
     add("forest", scenes::forest(1), playing, bonus_up);
     add("daily-mine", scenes::rm_mine_DAILY, playing, bonus_up);
@@ -259,6 +266,9 @@ std::vector<std::string> texts_overdrawn(Harness& h, Opaque& cache) {
         if (box.empty() || box.x2 < 0 || box.x1 > platform::kScreenW || box.y2 < 0 ||
             box.y1 > platform::kScreenH)
             continue;
+        // Nothing the screen shows runs off its sides.
+        if (box.x1 < 0 || box.x2 > platform::kScreenW)
+            out.push_back("\"" + t.text + "\" cut at the screen's edge");
         // A text a board covers whole is hidden with what it belongs to, not overrun.
         bool hidden = false;
         for (std::size_t j = i + 1; j < calls.size() && !hidden; ++j) {
