@@ -19,6 +19,8 @@ platform::Placement at(const char* kind, double x, double y, double scale = 1) {
     return p;
 }
 
+constexpr double kKeeperX = 208;
+
 bool is_building(int scene) {
     return scene >= scenes::rm_shop1 && scene <= scenes::rm_townhall;
 }
@@ -34,11 +36,14 @@ std::vector<platform::Placement> building_placements(int scene) {
     // The keeper stands in the middle column; the counter hides his legs.
     // In the office the offer's board is the counter, so the keeper stands above it.
     const double keeper_y = scene == scenes::rm_retire ? 104 : 128;
-    room.push_back(at("shopkeeper", 160, keeper_y, 4));
-    room.push_back(at("table", 144, keeper_y + 32, 4));
-    room.push_back(at("torch", 64, 128, 4));
-    room.push_back(at("torch", 256, 128, 4));
-    room.push_back(at("entrance_exit_shops", 160, 512));
+    // Right of the middle with their torches, clear of the boost button's caption on the left.
+    room.push_back(at("shopkeeper", kKeeperX, keeper_y, 4));
+    room.push_back(at("table", kKeeperX - 16, keeper_y + 32, 4));
+    room.push_back(at("torch", 160, 128, 4));
+    room.push_back(at("torch", 272, 128, 4));
+    // The door stands in the last free row above the skill buttons' dock, to the right of the
+    // player's way in, clear of the boards and of the armor caption on the left.
+    room.push_back(at("entrance_exit_shops", kDoorX, kDoorY));
     // The lab keeps a specimen tree by the door.
     if (scene == scenes::rm_shop4) room.push_back(at("tree_1", 64, 448));
     room.push_back(at("ukko", 176, 464));

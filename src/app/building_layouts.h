@@ -8,6 +8,9 @@
 // between kept clear for the building's panel.
 namespace field {
 
+// The buildings' exit door (its top-left corner).
+inline constexpr double kDoorX = 288, kDoorY = 448;
+
 // The band of the screen, in scene pixels, that no room's furniture uses.
 inline constexpr double kRoomPanelTop = 208, kRoomPanelBottom = 448;
 

@@ -294,7 +294,8 @@ void tome_banner(Pixmap& p, int) {
 }
 
 platform::SpriteDef strip(const char* name, void (*painter)(Pixmap&, int)) {
-    return make_sprite(name, kStrip, kStrip, kPartTypes, 0, 0, painter);
+    // Centred, as the tool parts are: the views place every part picture by its middle.
+    return make_sprite(name, kStrip, kStrip, kPartTypes, kStrip / 2.0, kStrip / 2.0, painter);
 }
 
 }  // namespace

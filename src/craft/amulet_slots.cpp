@@ -1,4 +1,5 @@
 #include "craft/amulet_slots.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <optional>
@@ -83,8 +84,7 @@ void amulet_kehys::draw(platform::Canvas& c) {
             y = icon->y;
         }
     }
-    const auto& in = world().input();
-    if (in.released && bbox().contains(in.x, in.y)) {
+    if (ui::released_on(*this)) {
         image_xscale *= kPulse;
         image_yscale *= kPulse;
     } else if (image_xscale > placed_scale) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "craft/craft_panel.h"
 #include "ui/banner.h"
+#include "ui/cover.h"
 
 // The slot icons of the amulet and tome tabs, the frame over the equipped slot, and the
 // banner that tells of a new tome slot. Taps on the icons are the reroll button's.
@@ -21,7 +22,8 @@ struct amulet_kehys : hud_pinned {
 
 // "TOME CRAFTING slot" / "UNLOCKED!": pops up over the field for five seconds when a tome
 // slot opens.
-struct tome_tausta : hud_pinned, ui::BannerShow {
+
+struct tome_tausta : hud_pinned, ui::BannerShow, ui::Board {
     static constexpr int kShowFrames = 150;
 
     void create() override;

@@ -1,4 +1,5 @@
 #include "craft/craft_buying.h"
+#include "ui/cover.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "craft/craft_panel.h"
+#include "ui/cover.h"
 
 #include "craft/craft_buying.h"
 #include "craft/craft_setup.h"
@@ -171,8 +172,7 @@ void craft_upgrade::draw(platform::Canvas& c) {
     const bool open = ride_open();
     const int tab = craft::selected_tab(g());
     const bool locks = tab == 5 || tab == 6;
-    const auto& in = world().input();
-    if (open && locks && in.released && bbox().contains(in.x, in.y)) {
+    if (open && locks && ui::released_on(*this)) {
         double& l = lock();
         l = l == 1 ? 0 : 1;
     }

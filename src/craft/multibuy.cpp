@@ -1,4 +1,5 @@
 #include "craft/multibuy.h"
+#include "ui/cover.h"
 
 #include <array>
 
@@ -84,8 +85,7 @@ void multibuy_switch::draw(platform::Canvas& c) {
     const bool stands = place();
     if (!stands) park(*this);
     pulse();
-    const auto& in = world().input();
-    if (in.released && bbox().contains(in.x, in.y)) craft::step_multibuy(g());
+    if (ui::released_on(*this)) craft::step_multibuy(g());
     if (!stands || !shown()) return;
     draw_self(c);
     const platform::SpriteDef* d = game().sprites().get(sprite_index);

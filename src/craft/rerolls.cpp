@@ -1,4 +1,5 @@
 #include "craft/rerolls.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <array>
@@ -112,7 +113,7 @@ void choose_slot(platform::World& world, GameState& g) {
     if (!in.released || !k) return;
     for (int n = 1; n <= state::kSlots; ++n) {
         craft_amulet_slot* icon = craft::slot_icon(world, n);
-        if (!icon || !icon->bbox().contains(in.x, in.y)) continue;
+        if (!icon || !icon->bbox().contains(in.x, in.y) || ui::covered(*icon, in.x, in.y)) continue;
         if (g.*k->selected == n || n > g.*k->slots) return;
         g.*k->selected = n;
         pulse(*icon);
@@ -186,9 +187,8 @@ void roll(platform::Canvas& c, const platform::Entity& button, GameState& g, con
     const int locks = lock_count(g, k);
     g.*k.price = k.price_of(locks);
     if (!open || shown_kind(g) != &k || locks == 3) return;
-    const auto& in = button.world().input();
     const auto slot = open_slot(g, k);
-    if (in.released && button.bbox().contains(in.x, in.y) && g.*k.purse >= g.*k.price && slot)
+    if (ui::released_on(button) && g.*k.purse >= g.*k.price && slot)
         reroll(button.game(), g, k, *slot);
     draw_face(c, button, g, k);
 }

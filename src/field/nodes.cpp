@@ -1,4 +1,5 @@
 #include "field/nodes.h"
+#include "ui/cover.h"
 
 #include <cmath>
 #include <optional>
@@ -408,8 +409,7 @@ bool node_base::enclosed() const {
 // ---- Drawing ---------------------------------------------------------------------------
 
 void node_base::draw(platform::Canvas& c) {
-    const platform::InputSnapshot& in = world().input();
-    if (in.released && bbox().contains(in.x, in.y)) {
+    if (ui::released_on(*this)) {
         scalex *= 1.5;
         scaley /= 1.5;
     }

@@ -1,4 +1,5 @@
 #include "field/pickups.h"
+#include "ui/cover.h"
 
 #include <cmath>
 #include <string>
@@ -99,8 +100,7 @@ void legacy2_floating::draw(platform::Canvas& c) {
         destroy();
         return;
     }
-    const platform::InputSnapshot& in = world().input();
-    const bool tapped = in.released && bbox().contains(in.x, in.y);
+    const bool tapped = ui::released_on(*this);
     squash(tapped);
 
     platform::SpriteDraw d;

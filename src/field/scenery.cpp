@@ -1,4 +1,5 @@
 #include "field/scenery.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,8 +145,7 @@ void building::create() {
 }
 
 void building::draw(platform::Canvas& c) {
-    const platform::InputSnapshot& in = world().input();
-    if (in.released && bbox().contains(in.x, in.y)) {
+    if (ui::released_on(*this)) {
         draw_xscale *= 1.2;
         draw_yscale /= 1.2;
     }

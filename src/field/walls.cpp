@@ -1,4 +1,5 @@
 #include "field/walls.h"
+#include "ui/cover.h"
 
 #include <array>
 
@@ -145,8 +146,7 @@ void wall::step() {
 }
 
 void wall::draw(platform::Canvas& c) {
-    const platform::InputSnapshot& in = world().input();
-    if (in.released && bbox().contains(in.x, in.y)) {
+    if (ui::released_on(*this)) {
         draw_xscale *= 1.5;
         draw_yscale /= 1.5;
     }

@@ -9,4 +9,11 @@ void Camera::centre_on(double px, double py, double scene_w, double scene_h) {
     y = std::clamp(py - h / 2, 0.0, std::max(0.0, scene_h - h));
 }
 
+void Camera::centre_in_band(double px, double py, double scene_w, double scene_h, double top,
+                            double bottom) {
+    centre_on(px, py, scene_w, scene_h);
+    const double lowest = -top, highest = std::max(lowest, scene_h - bottom);
+    y = std::clamp(py - h / 2, lowest, highest);
+}
+
 }  // namespace platform

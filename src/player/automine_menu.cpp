@@ -1,4 +1,5 @@
 #include "player/automine_menu.h"
+#include "ui/cover.h"
 
 #include "platform/game.h"
 #include "player/field_buttons.h"
@@ -69,8 +70,7 @@ void automine_MENU::place() {
 }
 
 void automine_MENU::step() {
-    const auto& in = world().input();
-    if (!in.released || !bbox().contains(in.x, in.y)) return;
+    if (!ui::released_on(*this)) return;
     GameState& s = g();
     s.automine_menu_open = s.automine_menu_open == 1 ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "player/boost_buttons.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <cmath>

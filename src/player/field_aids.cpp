@@ -1,4 +1,5 @@
 #include "player/field_aids.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,9 +88,7 @@ void town::decide() {
 
 void town::step() {
     decide();
-    const auto& in = world().input();
-    if (shown_ && in.released && bbox().contains(in.x, in.y))
-        scene::change_scene_to(world(), scenes::rm_main);
+    if (shown_ && ui::released_on(*this)) scene::change_scene_to(world(), scenes::rm_main);
 }
 
 void town::draw(platform::Canvas& c) {

@@ -62,8 +62,9 @@ void register_field_aids(platform::World& world);
 std::vector<platform::Placement> field_aid_placements();
 
 namespace aid_place {
-// At the right, under the tutorial panel so it can be reached at the step that asks for it.
-inline constexpr double town_x = 332, town_y = 290;
+// In the top right corner, where the tutorial's words send the player, above the tutorial
+// panel so it can be reached at the step that asks for it.
+inline constexpr double town_x = 332, town_y = 84;
 }  // namespace aid_place
 
 }  // namespace player

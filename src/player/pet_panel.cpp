@@ -8,6 +8,7 @@
 #include "player/pet_screen.h"
 #include "state/display_strings.h"
 #include "state/game_state.h"
+#include "ui/cover.h"
 #include "ui/outlined.h"
 
 namespace {
@@ -70,9 +71,7 @@ void PetArrow::setup_arrow(const Setup& s) {
 void PetArrow::step() {
     pulse_arrow();
     const GameState& s = g();
-    const auto& in = world().input();
-    if (in.released && s.pet_menu_open == 1 && s.pets_owned >= 2 && bbox().contains(in.x, in.y))
-        turn_pet();
+    if (s.pet_menu_open == 1 && s.pets_owned >= 2 && ui::released_on(*this)) turn_pet();
 }
 
 void PetArrow::pulse_arrow() {

@@ -21,7 +21,9 @@
 #include "state/item_ids.h"
 #include "state/saved_indices.h"
 #include "state/scene_ids.h"
+#include "ui/cover.h"
 #include "ui/field_taps.h"
+#include "ui/pinned.h"
 
 namespace {
 
@@ -175,7 +177,19 @@ void ukko::create() {
         tool->image_xscale = tool->image_yscale = tool->xscaleorig = 3;
     }
     depth = field::row_depth(y) + 1;
-    world().camera().centre_on(x, y, world().width(), world().height());
+    follow();
+}
+
+void ukko::follow() {
+    platform::World& w = world();
+    const int scene = w.scene_index();
+    // In the mines and forests the player walks right up to the scene's edges, where the
+    // HUD above and the skill buttons' dock below would hide the character.
+    if (scenes::is_mine(scene) || scenes::is_forest(scene) || scene == scenes::rm_mine_DAILY)
+        w.camera().centre_in_band(x, y, w.width(), w.height(), scene::hud_place::band_top,
+                                  scene::hud_place::dock_top);
+    else
+        w.camera().centre_on(x, y, w.width(), w.height());
 }
 
 void ukko::alarm(int i) {
@@ -242,7 +256,7 @@ void ukko::step() {
     steer();
     auto_floors();
     g().fight = fight;
-    world().camera().centre_on(x, y, world().width(), world().height());
+    follow();
 }
 
 void ukko::upkeep() {
@@ -272,7 +286,7 @@ void ukko::shake() {
 void ukko::field_tap(bool& tapped) {
     if (!released_ || touch_taken_) return;
     auto& w = world();
-    if (player::over_control(w, px_, py_)) return;
+    if (player::over_control(w, px_, py_) || ui::on_board(w, px_, py_)) return;
     if (w.at_point_named(touch_kinds(w).blockers, px_, py_)) return;
     tapped = true;
     target_x = corner(px_);
@@ -670,7 +684,8 @@ void ukko::implant_buttons() {
     GameState& s = g();
     const TouchKinds& k = touch_kinds(w);
     for (int m = 0; m < 3; ++m) {
-        if (!w.at_point_named(std::span(&k.implants[m], 1), px_, py_)) continue;
+        const platform::Entity* entry = w.at_point_named(std::span(&k.implants[m], 1), px_, py_);
+        if (!entry || ui::covered(*entry, px_, py_)) continue;
         if (!implant_owned(s, m)) continue;
         double& flag = s.*kModes[m].flag;
         const bool on = flag != 1;

@@ -69,6 +69,7 @@ struct ukko : platform::Entity, field::ViewShake {
     bool walking() const { return path.running() && path.position() > 0 && path.position() < 1; }
 
   private:
+    void follow();  // moves the view with the player
     void upkeep();
     void shake();
     void field_tap(bool& tapped_field);

@@ -1,4 +1,5 @@
 #include "premium_shops/retire_office.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <array>
@@ -279,7 +280,7 @@ void shopretire_purchase::show(platform::Canvas& c) const {
     platform::SpriteDraw coin;
     coin.sprite = coin_;
     coin.x = x - 19;
-    coin.y = y + 1;
+    coin.y = y + 5;  // beside the price, clear of the title above it
     coin.xscale = coin.yscale = premium_shops::kIconScale;
     c.sprite(coin);
     const double left = x - 280;

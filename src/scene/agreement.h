@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/entity.h"
 #include "platform/world.h"
+#include "ui/cover.h"
 
 // The agreement screen shown until the player accepts the terms.
 namespace state {
@@ -11,7 +12,7 @@ void register_agreement(platform::World& world);
 
 // The board with the title and the consent text; pops in, then its text grows. Start-up's
 // login is answered while it shows, where no play scene is there to hear it.
-struct eula_tausta : platform::Entity {
+struct eula_tausta : platform::Entity, ui::Board {
     double xscaleorig = 1, yscaleorig = 1;
     double textscale = 0;
     void create() override;

@@ -4,8 +4,12 @@
 
 #include "platform/game.h"
 #include "state/scene_ids.h"
+#include "ui/cover.h"
 
 namespace {
+
+// Half a caption line's height around its centre, and half the widest line's width.
+constexpr double kLineHalf = 12, kHalfWidth = 130;
 
 std::string upper(std::string s) {
     for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
@@ -37,12 +41,18 @@ void intro_texts::draw_gui(platform::Canvas& c) {
     t.halign = platform::HAlign::center;
     t.valign = platform::VAlign::middle;
     t.x = x;
-    t.y = y;
-    t.text = text;
-    platform::draw_text_outlined(c, t);
-    t.y = y + 30;
-    t.text = textl2;
-    platform::draw_text_outlined(c, t);
+    // They give way to a board where they run: a building's, or a panel opened over the hub.
+    const platform::Camera& view = world().camera();
+    const platform::Box place{view.x + x - kHalfWidth, view.y + y - kLineHalf, 2 * kHalfWidth,
+                              30 + 2 * kLineHalf};
+    if (!ui::board_over(world(), place)) {
+        t.y = y;
+        t.text = text;
+        platform::draw_text_outlined(c, t);
+        t.y = y + 30;
+        t.text = textl2;
+        platform::draw_text_outlined(c, t);
+    }
 
     if (counter < 1) return;
     ++counter;

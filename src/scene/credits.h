@@ -10,10 +10,9 @@ namespace state {
 void register_credits(platform::World& world);
 // Where the credits wait: off the right edge, so the captions slide in from there.
 inline constexpr double kCreditsX = 540;
-// Below the tutorial panel and every entrance's name: a name comes up over an entrance within
-// the labels' reach of the player, who stands in the middle of the screen. The extra is half a
-// caption line, so the first line starts below the lowest name.
-inline constexpr double kCreditsY = platform::kScreenH / 2 + scene::kLabelReach + 10;
+// Below the tutorial panel and the player, above the armor caption and the skill buttons'
+// dock; the entrances' names wait while the credits run.
+inline constexpr double kCreditsY = 410;
 }  // namespace state
 
 // Three captions that slide in over the hub once per launch, then remove themselves.

@@ -59,7 +59,8 @@ namespace field {
 
 // Screen place of the panel and the offsets of what rides on it.
 namespace daily_place {
-inline constexpr double panel_x = 20, panel_y = 150;
+// Below the boost and bonus buttons' captions, so the panel covers none of their lines.
+inline constexpr double panel_x = 20, panel_y = 192;
 inline constexpr double panel_w = 320, panel_h = 236;
 inline constexpr double caption_dx = 26;
 inline constexpr double caption_dy[3] = {46, 92, 150};

@@ -1,4 +1,5 @@
 #include "scene/debug_button.h"
+#include "ui/cover.h"
 
 #include "field/room_changer.h"
 #include "platform/build_settings.h"
@@ -20,7 +21,7 @@ void CHEAT::create() {
 void CHEAT::draw(platform::Canvas& c) {
     pin();
     const auto& in = world().input();
-    const bool over = bbox().contains(in.x, in.y);
+    const bool over = ui::touched(*this);
     // No confirmation: wiping a save at once is what a developer wants of it.
     if (in.secondary_released && over) state::reset(g(), services());
     // The grants pulse it; everything else only lets it settle.

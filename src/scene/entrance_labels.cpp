@@ -8,6 +8,8 @@
 #include "platform/game.h"
 #include "platform/world.h"
 #include "scene/hud.h"
+#include "scene/tutorial.h"
+#include "scene/credits.h"
 #include "state/scene_ids.h"
 
 namespace scene {
@@ -62,9 +64,12 @@ constexpr double kGrow = 0.2, kShrink = 0.3, kHidden = 0.1;
 constexpr double kRise = 8;  // the text's bottom edge above the entity's origin
 constexpr double kBackdropHeight = 20;
 constexpr double kScreenMargin = 2;
-// The lowest line of counters ends half a line below its icon's row: a label by the top of the
-// hub keeps its backdrop under it.
+// A label by the top of the hub keeps its backdrop below the boost and bonus buttons'
+// captions, which end where the field's clear band starts; before they show, below the
+// lowest line of counters, which ends half a line below its icon's row.
+constexpr double kUnderHud = hud_place::band_top + kBackdropHeight;
 constexpr double kUnderCounters = hud_place::icon_row_y[3] + 10 + kBackdropHeight;
+constexpr double kDoorSize = 32, kBesideDoor = 4;
 
 // The town hall's door leads out as well, but only the shops and the retirement office name it.
 bool has_exit_label(int scene) {
@@ -117,7 +122,16 @@ void run_label(const platform::World& world, const platform::Entity& player, con
     const double w = c.measure(FontId::fnt_main, l.text).w;
     const platform::Camera& view = world.camera();
     x = std::clamp(x, view.x + w / 2 + kScreenMargin, view.x + view.w - w / 2 - kScreenMargin);
-    const double y = std::max(e->y - kRise, view.y + kUnderCounters);
+    // Under the boost and bonus buttons' captions once the tutorial has brought them in;
+    // before that under the counters, clear of the tutorial's panel below them.
+    const bool boosts = tutorial_shows(world.game().state(), "AD");
+    double y = std::max(e->y - kRise, view.y + (boosts ? kUnderHud : kUnderCounters));
+    // The buildings' door stands just above the dock and under the boards: its name goes
+    // beside it, on the player's side.
+    if (&l == &kExitLabel) {
+        x = e->x - w / 2 - kBesideDoor;
+        y = e->y + kDoorSize - kBesideDoor;
+    }
     draw_label(c, l, w, scale, x, y);
 }
 
@@ -141,6 +155,9 @@ void draw_entrance_labels(const platform::World& world, LabelScales& scales, pla
     const LabelKinds& k = label_kinds(world);
     const platform::Entity* player = world.first_named(k.player);
     if (!player) return;
+    // The intro credits run over the hub's field; the names wait until they are done.
+    if (const intro_texts* credits = world.first<intro_texts>(); credits && credits->counter >= 1)
+        return;
     const int scene = world.scene_index();
     if (scene == scenes::rm_main) {
         for (size_t i = 0; i < k.hub.size(); ++i)

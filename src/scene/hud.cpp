@@ -1,4 +1,5 @@
 #include "scene/hud.h"
+#include "ui/cover.h"
 
 #include "craft/craft_setup.h"
 #include "platform/game.h"

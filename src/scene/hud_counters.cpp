@@ -93,8 +93,14 @@ void currency_counters(const platform::World& world, const GameState& g, platfor
         beside(c, world.first_named(ids.legacy2), fmt::format("{:.0f}", std::floor(g.legacy2)));
 }
 
+// The achievement banner shows over the title's band; the title lines give way to it.
+bool banner_up(const platform::World& world) {
+    const platform::Entity* b = world.first_named("ach_tausta");
+    return b && b->image_xscale > 0 && b->image_yscale > 0;
+}
+
 void loyalty_line(const platform::World& world, const GameState& g, platform::Canvas& c) {
-    if (!(g.daily_reward_effect > 0)) return;
+    if (!(g.daily_reward_effect > 0) || banner_up(world)) return;
     const auto& cam = world.camera();
     outlined(c, cam.x + kViewCentre, cam.y + 21,
              "Loyalty bonus: " + state::number_text(g.daily_reward_effect) + "%", HAlign::center,
@@ -104,7 +110,7 @@ void loyalty_line(const platform::World& world, const GameState& g, platform::Ca
 void title(platform::World& world, const GameState& g, platform::Canvas& c) {
     auto& clock = world.game().services().clock();
     const Title t = scene_title(g, world.scene_index(), clock.hour(), clock.minute());
-    if (t.text.empty()) return;
+    if (t.text.empty() || banner_up(world)) return;
     const auto& cam = world.camera();
     outlined(c, cam.x + kViewCentre, cam.y + 5, t.text, HAlign::center, t.colour, FontId::fnt_main);
 }
@@ -120,7 +126,8 @@ void armor_caption(const platform::World& world, platform::Canvas& c) {
         d.x = icon->x + 34;
         d.y = icon->y + 10 * i;
         d.text = lines[i];
-        c.text(d);
+        // Outlined like every other caption: it stands over the scenery.
+        platform::draw_text_outlined(c, d);
     }
 }
 

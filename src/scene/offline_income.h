@@ -7,6 +7,7 @@
 #include "platform/world.h"
 #include "scene/hud.h"
 #include "ui/banner.h"
+#include "ui/cover.h"
 
 struct GameState;
 
@@ -26,7 +27,8 @@ struct offline_controller : platform::Entity {
 };
 
 // The banner that shows the gold of the last payment for 150 frames.
-struct offline_tausta : hud_pinned, ui::BannerShow {
+
+struct offline_tausta : hud_pinned, ui::BannerShow, ui::Board {
     static constexpr int kShowFrames = 150;
 
     double shown = 0;  // the amount on the banner

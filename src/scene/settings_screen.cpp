@@ -1,4 +1,5 @@
 #include "scene/settings_screen.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,9 +236,8 @@ void options_control::settle() {
 void options_control::draw(platform::Canvas& c) {
     if (!row || !ride_on<options_tausta>()) return;
     const bool open = g().options_menu_open == 1;
-    const auto& in = world().input();
     // Where it stands now, so a control on a board still sliding in acts where it is seen.
-    if (open && in.released && bbox().contains(in.x, in.y)) {
+    if (open && ui::released_on(*this)) {
         image_xscale *= kPulseGrow;
         image_yscale *= kPulseGrow;
         if (row->act) row->act(*this);

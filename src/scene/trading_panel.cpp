@@ -1,4 +1,5 @@
 #include "scene/trading_panel.h"
+#include "ui/cover.h"
 
 #include "platform/game.h"
 #include "scene/tutorial.h"

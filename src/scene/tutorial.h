@@ -5,11 +5,12 @@
 
 #include "platform/world.h"
 #include "scene/hud.h"
+#include "ui/cover.h"
 
 // The mayor's tutorial: a panel pinned to the view that leads a new game through its first
 // steps, with the mayor beside the text and the BEGIN/NEXT and SKIP buttons under it. The
 // panel runs all of it; the figure and the buttons only follow it and draw themselves.
-struct tutorial_tausta : hud_pinned {
+struct tutorial_tausta : hud_pinned, ui::Board {
     // Timer 0 marks the control a step has just brought in; timer 1 ends the tutorial.
     static constexpr int kHighlight = 0, kFinish = 1;
     bool damage_settled = false;

@@ -1,4 +1,5 @@
 #include "shops/hats.h"
+#include "ui/cover.h"
 
 #include "field/particles.h"
 #include "platform/game.h"
@@ -50,8 +51,7 @@ void shop2_equip::draw(platform::Canvas& c) {
 }
 
 void shop2_equip::tap(int hat) {
-    const auto& in = world().input();
-    if (!in.released || !bbox().contains(in.x, in.y)) return;
+    if (!ui::released_on(*this)) return;
     if (!(image_xscale > xscaleorig)) image_xscale = kPulse * xscaleorig;
     if (!(image_yscale > yscaleorig)) image_yscale = kPulse * yscaleorig;
     GameState& s = g();

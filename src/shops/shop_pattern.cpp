@@ -1,4 +1,5 @@
 #include "shops/shop_pattern.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -388,7 +389,7 @@ void PurchaseButton::show(platform::Canvas& c, const ShopPanel& panel) {
     platform::SpriteDraw coin;
     coin.sprite = coin_;
     coin.x = x - 19;
-    coin.y = y + 1;
+    coin.y = y + 5;  // beside the price, clear of the title above it
     coin.xscale = coin.yscale = kCoinScale;
     c.sprite(coin);
 }

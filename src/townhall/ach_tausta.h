@@ -4,11 +4,12 @@
 #include "platform/entity.h"
 #include "platform/world.h"
 #include "ui/banner.h"
+#include "ui/cover.h"
 
 // "NEW ACHIEVEMENT" / "UNLOCKED": one show of 120 frames for every grant of the achievement
 // checks, whichever scene it happens in. A grant while it shows neither restarts nor extends
 // the show; a grant while it shrinks away starts a new one from the size it has.
-struct ach_tausta : platform::Entity, ui::BannerShow {
+struct ach_tausta : platform::Entity, ui::BannerShow, ui::Board {
     static constexpr int kShowFrames = 120;
 
     double xorig = 0, yorig = 0;            // its place on the screen
@@ -26,9 +27,10 @@ struct ach_tausta : platform::Entity, ui::BannerShow {
 
 namespace townhall {
 
-// On the screen's centre line between the tutorial panel and the bottom buttons.
+// Over the scene's title, which gives way to it while it shows: everywhere else on the
+// screen a panel's prices or buttons may stand.
 namespace ach_place {
-inline constexpr double banner_x = 180, banner_y = 300;
+inline constexpr double banner_x = 180, banner_y = 17;
 inline constexpr double banner_scale = 1.6;  // the lines at 0.8 fit the inset
 }  // namespace ach_place
 

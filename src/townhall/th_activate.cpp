@@ -3,6 +3,7 @@
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 #include "townhall/townhall.h"
+#include "ui/cover.h"
 #include "ui/hud_input.h"
 #include "ui/outlined.h"
 

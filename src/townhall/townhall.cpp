@@ -1,4 +1,5 @@
 #include "townhall/townhall.h"
+#include "ui/cover.h"
 
 #include <fmt/format.h>
 

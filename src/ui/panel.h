@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "ui/cover.h"
 #include "ui/pinned.h"
 
 // Screens are panels that wait off screen while their flag is 0, slide in while it is 1 and
@@ -18,7 +19,7 @@ struct PanelSlide {
     std::optional<double> start_x;
 };
 
-struct PanelBase : hud_pinned {
+struct PanelBase : hud_pinned, ui::Board {
     // The flag the panel follows.
     virtual bool open() const = 0;
     // Parks, slides or snaps the panel and pins its y to the view, then draws it while open.

@@ -1,4 +1,5 @@
 #include "ui/pinned.h"
+#include "ui/cover.h"
 
 #include <algorithm>
 
@@ -29,8 +30,7 @@ void hud_pinned::pin(bool revealed) {
 }
 
 void hud_pinned::pulse() {
-    const auto& in = world().input();
-    if (in.released && bbox().contains(in.x, in.y)) {
+    if (ui::released_on(*this)) {
         image_xscale *= kPulseGrow;
         image_yscale *= kPulseGrow;
     } else if (image_xscale > placed_scale) {

@@ -29,7 +29,9 @@ namespace hud_place {
 inline constexpr double icon_left_x = 16, icon_right_x = 196;
 inline constexpr double icon_row_y[4] = {40, 60, 80, 100};
 inline constexpr double options_x = 336, options_y = 24;
-inline constexpr double sell_all_x = 332, sell_all_y = 84;
+// The auto-trade switch stands at the bottom right, below the skill buttons, where the
+// tutorial's words send the player.
+inline constexpr double sell_all_x = 332, sell_all_y = 612;
 // The skill buttons are 168 x 44, two to a row: their lines of text need the width, and two
 // rows of them fit between the crafting-levels panel and the player's and target's bars
 // along the bottom edge.
@@ -46,6 +48,9 @@ inline constexpr double glow_xscale = 3, glow_yscale = 2;
 // The dock runs from just above the buttons to the bottom edge, under the bars too.
 inline constexpr double dock_top = 490;
 inline constexpr double dock_y = (dock_top + platform::kScreenH) / 2;
+// The top of the field's clear band: below the boost and bonus buttons' captions. The
+// player is kept between it and the dock where the view can follow.
+inline constexpr double band_top = 190;
 }  // namespace hud_place
 
 }  // namespace scene

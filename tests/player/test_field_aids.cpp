@@ -447,7 +447,8 @@ TEST_F(FieldAids, ARunInAMineWithTheThreeItems) {
         EXPECT_TRUE(pixels.save_png(file.string())) << file;
     };
     own_all();
-    g().tutorial_level = 11;  // a player past the tutorial
+    // A player past the tutorial who took today's reward: its panel would cover the town button.
+    testing_support::past_tutorial_and_daily_reward(h);
     go(scenes::mine(12));
     ukko* u = me();
     node(Family::ore, u->x + 400, u->y - 300, 40);

@@ -454,7 +454,8 @@ TEST(BottomOfTheScreen, TheBarsTheButtonsAndTheArmorCaptionKeepApart) {
             if (c.text.text == t && c.text.halign == platform::HAlign::center && c.text.x == 180)
                 bars.emplace_back(t, drawn_box(h, c));
         for (const char* t : caption_lines)
-            if (c.text.text == t) caption.emplace_back(t, drawn_box(h, c));
+            if (c.text.text == t && c.text.colour != platform::c_black)
+                caption.emplace_back(t, drawn_box(h, c));
     }
     auto shown = [&bars](const std::string& part) {
         return std::any_of(bars.begin(), bars.end(),

@@ -151,8 +151,11 @@ TEST(Credits, TheyNeverCoverTheBuildingsNames) {
                 ASSERT_FALSE(l.overlaps(b)) << "frame " << frame << ": a caption at y " << b.y
                                             << " covers a name at y " << l.y;
     }
-    EXPECT_TRUE(seen.count("Adler's Relic Shop") && seen.count("Rusty's Retirement Inc."))
-        << "the walk passes the lower buildings";
+    ASSERT_EQ(h.count<intro_texts>(), 0);
+    h.run(10);
+    EXPECT_TRUE(h.canvas().drew_text("Rusty's Retirement Inc.") ||
+                h.canvas().drew_text("Adler's Relic Shop"))
+        << "and come up once they are done, by the lower buildings";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/game.h"
 #include "scene/rm_main_controller.h"
 #include "scene_test_util.h"
+#include "scene/credits.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 
@@ -337,6 +338,8 @@ TEST(EntranceLabels, EachEntranceNamesItsDestination) {
 
     Labels t;
     t.start(scenes::rm_main, placed);
+    // The launch's intro credits run over the hub first; the names wait for them.
+    while (t.h.count<intro_texts>() > 0) t.h.run(1);
     for (int i = 0; i < n + 5; ++i) {
         t.move_player(spot(i) + 16, row(i) + 80);
         t.h.run(1);

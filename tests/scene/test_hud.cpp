@@ -68,6 +68,8 @@ TEST(HubClock, TheHubTitleReadsTheDeviceClockEveryFrame) {
     testing_support::Harness::Options opt;
     opt.clock = "2026-03-02T21:05:00";
     testing_support::Harness h(opt);
+    // The starter achievement's banner would stand over the title in the first seconds.
+    testing_support::starter_achievement_won(h);
     h.g().time = 1;
     h.go(scenes::rm_main);
     h.run(1);
@@ -356,11 +358,12 @@ struct Buttons : Hub {
         const auto& cam = h.world().camera();
         const char* names[] = {"GUI_button_craft", "GUI_button_trade", "pet_menu", "craft_tome",
                                "craft_armor"};
-        for (int i = 0; i < 5; ++i) h.world().create(names[i], cam.x + 20 + 50 * i, cam.y + 300);
+        // Along the bottom edge, where no panel opens over them.
+        for (int i = 0; i < 5; ++i) h.world().create(names[i], cam.x + 20 + 50 * i, cam.y + 600);
         g().tutorial_level = g().tutorial_level_max;
         h.run(1);
     }
-    void tap(int i) { h.tap(40 + 50 * i, 320); }
+    void tap(int i) { h.tap(40 + 50 * i, 620); }
 };
 
 TEST(SkillTaps, OneLevelPerTapWhileTheGoldCoversIt) {

@@ -105,7 +105,9 @@ TEST(PlayRun, NewGameIntoTheFirstMineTradingAndBackToTheHub) {
     ASSERT_EQ(r.g().tutorial_level, 11) << "SKIP ends the tutorial";
     r.h.run(9);
     r.picture("2-hub");
-    EXPECT_TRUE(r.h.canvas().drew_text("The Village 12:00"));
+    // The starter achievement's banner stands over the title's band in the first seconds.
+    EXPECT_TRUE(r.h.canvas().drew_text("UNLOCKED"));
+    EXPECT_FALSE(r.h.canvas().drew_text("The Village 12:00"));
     // With the tutorial over the daily reward comes in over the middle of the screen; its
     // claim opens the daily mine and takes the panel away again.
     r.h.run(6);

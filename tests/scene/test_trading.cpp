@@ -22,6 +22,7 @@ struct panel_part : platform::Entity {
     void create() override {
         sprite_index = game().sprites().find("spr_pixel_block");
         image_xscale = image_yscale = 5;
+        depth = -14;  // on the panel, as the buttons are
     }
 };
 

@@ -313,7 +313,7 @@ TEST_P(LegacyPurchase, PaysInTheItemsOwnCurrency) {
     const auto icon_beside = [&](const char* sprite) {
         const auto d = s.drawn(sprite);
         return std::any_of(d.begin(), d.end(),
-                           [](const auto& i) { return i.y == place::button_y + 1; });
+                           [](const auto& i) { return i.y == place::button_y + 5; });
     };
     EXPECT_EQ(icon_beside("spr_hud_legacy2"), minerals);
     EXPECT_EQ(icon_beside("spr_hud_legacy"), !minerals);
