@@ -67,7 +67,7 @@ TEST(Credits, CaptionsFollowTheirTable) {
     EXPECT_EQ(seen[80].first, "Quillfen Games LLC &") << "old lines wait at the start";
     EXPECT_EQ(seen[81].first, "Morvask");
     EXPECT_EQ(seen[142].second, start);
-    EXPECT_EQ(seen[161].first, "MUSIC BY PLACEHOLDER ARTIST");
+    EXPECT_EQ(seen[161].first, "MUSIC BY HALVARD OSTENMERE");
     EXPECT_EQ(c->textl2, "");
     EXPECT_NEAR(seen[221].second, 108, 1e-3);
 }
