@@ -7,6 +7,8 @@
 
 // The hub `rm_main`: the town in the west under the mines' cliff, with the forests beyond its
 // south wall, and the walled research grounds in the east behind the research centre's gate.
+// The silver mine, the first a new player is sent to, opens on the town square just below
+// the start, where the first view shows it clear of the mayor's panel.
 namespace field {
 
 // The player's place on the town square whenever nothing else places it.

@@ -288,7 +288,7 @@ Rect text_box(const platform::Game& game, const platform::TextDraw& d) {
 
 TEST(EntranceLabels, TheMinesLabelsKeepClearOfTheCountersAtTheTopOfTheHub) {
     // Wide counters, and the player on each side of the mines' row under the cliff.
-    const char* const kinds[] = {"entrance_portal", "entrance_mine_1", "entrance_mine_9"};
+    const char* const kinds[] = {"entrance_portal", "entrance_mine_2", "entrance_mine_9"};
     for (const char* kind : kinds)
         for (double dx : {-140.0, -80.0, 16.0, 100.0, 140.0}) {
             scene_test::Hub hub;

@@ -95,6 +95,30 @@ struct Road {
         if (sx < 0 || sx > platform::kScreenW || sy < 0 || sy > platform::kScreenH) return nullptr;
         return e;
     }
+    // The first mine's door and its label stand on the screen between the mayor's panel and
+    // the skill buttons' dock, where a new player sees them at once.
+    void expect_silver_mine_in_view() {
+        const platform::Entity* door = h.world().first_named("entrance_mine_1");
+        ASSERT_NE(door, nullptr);
+        const auto& cam = h.world().camera();
+        const platform::Box b = door->bbox();
+        const double below_panel = tp::panel_y + tp::panel_h;
+        EXPECT_GE(b.x - cam.x, 0);
+        EXPECT_LE(b.x + b.w - cam.x, platform::kScreenW);
+        EXPECT_GE(b.y - cam.y, below_panel) << "the door clear of the panel";
+        EXPECT_LE(b.y + b.h - cam.y, hp::dock_top) << "the door above the dock";
+        bool label = false;
+        for (const auto& c : h.canvas().calls())
+            if (c.kind == platform::RecordingCanvas::Kind::text && c.text.text == "SILVER MINE") {
+                label = true;
+                // Standing on its bottom edge.
+                ASSERT_EQ(c.text.valign, platform::VAlign::bottom);
+                const double height = h.canvas().measure(c.text.font, c.text.text).h;
+                EXPECT_GE(c.text.y - height, below_panel) << "the label clear of the panel";
+                EXPECT_LE(c.text.y, hp::dock_top) << "the label above the dock";
+            }
+        EXPECT_TRUE(label) << "the door's label is drawn";
+    }
     // Whether the last frame drew the train-strength button's glow over it.
     bool glow_drawn() {
         const platform::SpriteId glow = h.game().sprites().find("spr_button_glow");
@@ -176,6 +200,7 @@ inline void follow_the_mayor(Road& r) {
     ASSERT_TRUE(r.in(scenes::rm_main));
     ASSERT_EQ(r.step(), 0);
     r.expect_controls("a new game");
+    r.expect_silver_mine_in_view();
     r.picture("0-welcome");
     EXPECT_EQ(r.g().daily_menu_open, 0) << "no daily reward before the end";
 
@@ -184,8 +209,10 @@ inline void follow_the_mayor(Road& r) {
     r.h.run(8);
     r.picture("1-enter-the-mine");
 
-    // Step 1: eleven ores in the first mine.
+    // Step 1: eleven ores in the first mine, found within 20 seconds of walking.
+    const uint64_t set_off = r.h.world().frame_number();
     ASSERT_TRUE(r.walk_onto("entrance_mine_1", scenes::rm_mine1));
+    EXPECT_LE(r.h.world().frame_number() - set_off, 20u * 30) << "frames to find the silver mine";
     r.settle(scenes::rm_mine1);
     gather<ore_1>(r, [&r] { return r.step() != 1; });
     ASSERT_EQ(r.step(), 2);
