@@ -124,6 +124,12 @@ bool floors_down_in(int scene) {
 }  // namespace
 
 namespace player {
+bool mode_works_in(int mode, int scene) {
+    return steers_in(mode, scene) || floors_down_in(scene);
+}
+}  // namespace player
+
+namespace player {
 
 std::span<const std::string_view> control_kinds() {
     static constexpr std::string_view kControls[] = {
