@@ -225,7 +225,20 @@ void gather(Road& r, Done done) {
             }
         });
         if (!near) {
-            r.tap_towards(p->x, p->y + 200);  // on down to where they are within reach
+            // On towards the nearest one further off, as a player who sees none in reach
+            // walks to where they are.
+            const Node* far = nullptr;
+            r.h.world().each<Node>([&](const Node& n) {
+                const double d = std::hypot(n.x - p->x, n.y - p->y);
+                if (!far || d < best) {
+                    far = &n;
+                    best = d;
+                }
+            });
+            if (far)
+                r.tap_towards(far->x + 16, far->y + 16);
+            else
+                r.tap_towards(p->x, p->y + 200);
             run();
             continue;
         }
