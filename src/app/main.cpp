@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/runner.h"
+#include "platform/window_fit.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", opt.seed, "Fix the random sequence");
     cli.add_option("--clock", opt.clock, "Pin the clock to YYYY-MM-DDTHH:MM:SS at the first frame");
     cli.add_option("--data-dir", data_dir, "Folder for saves (default: XDG data folder)");
-    cli.add_option("--scale", opt.scale, "Window size as a multiple of 360 x 640")
-        ->check(CLI::Range(1, 8));
+    cli.add_option("--scale", opt.scale,
+                   "Window size as a multiple of 360 x 640, lowered to fit the display "
+                   "(default: the largest that fits)")
+        ->check(CLI::Range(1, platform::kMaxWindowScale));
     cli.add_flag("--verbose", opt.verbose, "Print the debug log");
     CLI11_PARSE(cli, argc, argv);
     if (cli.count("--frames") && !frame_count(frames, opt.frames)) return 2;

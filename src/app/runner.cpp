@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "platform/folder_lock.h"
 #include "platform/script.h"
 #include "platform/sdl_canvas.h"
+#include "platform/window_fit.h"
 #include "state/save_keeper.h"
 #include "state/scene_ids.h"
 
@@ -210,6 +212,44 @@ int run_headless(const Options& opt) {
     return rc;
 }
 
+namespace {
+
+// The first display's usable area, without its panels; nullopt where the system cannot tell.
+std::optional<platform::Area> usable_area() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0)
+        return std::nullopt;
+    return platform::Area{r.x, r.y, r.w, r.h};
+}
+
+// A window at the largest whole scale that fits the display, or the asked one lowered to fit,
+// placed fully on the screen once the window manager's borders are known.
+SDL_Window* open_window(int asked) {
+    const std::optional<platform::Area> area = usable_area();
+    if (!area) {
+        const int scale = asked > 0 ? asked : 1;
+        return SDL_CreateWindow("Morvask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                platform::kScreenW * scale, platform::kScreenH * scale, 0);
+    }
+    platform::WindowPlan plan = platform::plan_window(*area, asked);
+    SDL_Window* win = SDL_CreateWindow("Morvask", plan.x, plan.y, plan.w, plan.h, 0);
+    if (!win) return nullptr;
+    platform::Borders b;
+    if (SDL_GetWindowBordersSize(win, &b.top, &b.left, &b.bottom, &b.right) == 0) {
+        plan = platform::plan_window(*area, asked, b);
+        SDL_SetWindowSize(win, plan.w, plan.h);
+        SDL_SetWindowPosition(win, plan.x, plan.y);
+    }
+    if (plan.lowered)
+        std::fprintf(stderr,
+                     "--scale %d does not fit the display's usable %d x %d; the window opens at "
+                     "scale %d.\n",
+                     asked, area->w, area->h, plan.scale);
+    return win;
+}
+
+}  // namespace
+
 int run_window(const Options& opt) {
     // SDL falls back to an invisible driver when there is no display; a window there helps no one.
     auto invisible = [] {
@@ -231,9 +271,7 @@ int run_window(const Options& opt) {
             SDL_Quit();
             return 2;
         }
-        SDL_Window* win =
-            SDL_CreateWindow("Morvask", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             platform::kScreenW * opt.scale, platform::kScreenH * opt.scale, 0);
+        SDL_Window* win = open_window(opt.scale);
         SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
         if (win && !ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
         if (!ren) {

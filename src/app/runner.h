@@ -14,7 +14,7 @@ struct Options {
     uint64_t seed = 0;
     std::string clock;
     std::filesystem::path data_dir;
-    int scale = 1;
+    int scale = 0;  // of the window; 0: the largest that fits the display
     bool verbose = false;
 };
 

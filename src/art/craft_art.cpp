@@ -125,11 +125,12 @@ void craft_button(Pixmap& p, int) {
 
 void multibuy_switch(Pixmap& p, int) {
     stone_button(p, 34, 12);
-    // Arrows at both ends: the switch steps round.
-    for (int i = 0; i < 3; ++i) {
-        vline(p, 3 + i, 6 - i, 5 + i, pal::gold);
-        vline(p, 30 - i, 6 - i, 5 + i, pal::gold);
-    }
+    // One round arrow at the right end: a tap steps on through the amounts and round again.
+    constexpr int kRing[][2] = {{29, 3}, {28, 3}, {27, 3}, {26, 4}, {25, 5}, {25, 6}, {25, 7},
+                                {26, 8}, {27, 9}, {28, 9}, {29, 9}, {30, 8}, {31, 7}, {31, 6}};
+    for (const auto& px : kRing) p.set(px[0], px[1], pal::gold);
+    hline(p, 30, 32, 5, pal::gold);  // the head, pointing back up to where the ring starts
+    p.set(31, 4, pal::gold);
 }
 
 // Tab icons, 8 x 8: pickaxe, axe, sword, armor, amulet.

@@ -126,8 +126,13 @@ const Tool* tool_of(int tab) {
     return tab >= 1 && tab <= 3 ? &kTools[tab - 1] : nullptr;
 }
 
+// Two decimals, as every other figure on the panel, and below a tenth of a second as many as
+// keep two figures that count, so a fast handle never reads "0.00".
 std::string seconds_text(double s) {
-    return fmt::format("{:.6f}", s);
+    if (!std::isfinite(s)) return "";
+    if (s <= 0 || s >= 0.0995) return fmt::format("{:.2f}", s);
+    const int decimals = std::min(12, 1 - int(std::floor(std::log10(s))));
+    return fmt::format("{:.{}f}", s, decimals);
 }
 
 std::string tier_label(double level) {

@@ -46,7 +46,7 @@ BuildSettings make() {
 
     s.publisher_name = "Quillfen Games LLC";
     s.studio_name = "Tollmar Games";
-    s.music_artist = "Placeholder Artist";
+    s.music_artist = "Halvard Ostenmere";
     s.version_text = "v1.0.0";
     s.developer_name = "Eino Varpula";
     s.rights_notice = "\u00a9 2026 " + s.studio_name;

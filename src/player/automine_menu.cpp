@@ -3,6 +3,7 @@
 
 #include "platform/game.h"
 #include "player/field_buttons.h"
+#include "player/ukko.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "ui/field_taps.h"
@@ -18,12 +19,12 @@ using namespace ui::text_colour;
 
 const player::AutomineEntryDef kEntries[] = {
     {"automineores", "spr_automine_ore", -281, "Miner's brain implant", item::shop1::miner_implant,
-     item::shop3::miner_implant_2, &GameState::automineore},
+     item::shop3::miner_implant_2, &GameState::automineore, 0},
     {"autominelumber", "spr_automine_tree", -321, "Lumberjack's brain implant",
-     item::shop1::lumberjack_implant, item::shop3::lumberjack_implant_2,
-     &GameState::autominelumber},
+     item::shop1::lumberjack_implant, item::shop3::lumberjack_implant_2, &GameState::autominelumber,
+     1},
     {"automineleather", "spr_automine_enemy", -361, "Hunter's brain implant",
-     item::shop1::hunter_implant, item::shop3::hunter_implant_2, &GameState::automineleather},
+     item::shop1::hunter_implant, item::shop3::hunter_implant_2, &GameState::automineleather, 2},
 };
 
 using item::owned;
@@ -110,7 +111,11 @@ void automine_entry::draw(platform::Canvas& c) {
         l.line(c, 1, "**installed**", kYellow);
     else
         l.line(c, 1, "**not installed**", kOrange);
-    if (s.*row->flag == 1)
+    // On, but with nothing to do in this scene (the hub, the daily mine, a building): it says
+    // so rather than "active" over a player who stands still.
+    if (s.*row->flag == 1 && !player::mode_works_in(row->mode, world().scene_index()))
+        l.line(c, 2, "**paused here**", kOrange);
+    else if (s.*row->flag == 1)
         l.line(c, 2, "**active**", kGreen);
     else
         l.line(c, 2, "**inactive**", kOrange);

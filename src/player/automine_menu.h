@@ -28,6 +28,7 @@ struct AutomineEntryDef {
     const char* title;
     int implant, implant_2;  // the gold-shop and the amber-shop item
     double GameState::*flag;
+    int mode;  // 0 ores, 1 trees, 2 enemies
 };
 
 }  // namespace player

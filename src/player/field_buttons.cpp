@@ -1,11 +1,13 @@
 #include "player/field_buttons.h"
 
 #include <cmath>
+#include <limits>
 
 #include "player/boost_buttons.h"
 #include "player/skill_buttons.h"
 #include "state/display_strings.h"
 #include "ui/field_taps.h"
+#include "ui/fitted_text.h"
 #include "ui/outlined.h"
 #include "ui/pinned.h"
 
@@ -19,15 +21,24 @@ constexpr double kCoinMiddle = 6;  // below a line's top
 
 }  // namespace
 
+double ButtonLines::room(double from) const {
+    return right > 0 ? right - from : std::numeric_limits<double>::infinity();
+}
+
 void ButtonLines::line(platform::Canvas& c, int i, const std::string& text, int colour) const {
-    scene::outlined(c, x, y + kSpacing * i, text, platform::HAlign::left, colour);
+    scene::outlined_fitted(c, x, y + kSpacing * i, text, room(x), colour);
 }
 
 void ButtonLines::line(platform::Canvas& c, int i, const std::string& label,
                        const std::string& value, int value_colour) const {
-    line(c, i, label);
-    const double w = c.measure(platform::FontId::fnt_small, label).w;
-    scene::outlined(c, x + w, y + kSpacing * i, value, platform::HAlign::left, value_colour);
+    const auto font = platform::FontId::fnt_small;
+    // Shrunk as one line, so the value stays just after its label.
+    const double scale = scene::fit_scale(c, font, label + value, room(x));
+    const double label_w = c.measure(font, label).w * scale;
+    const double whole_w = c.measure(font, label + value).w * scale;
+    scene::outlined_fitted(c, x, y + kSpacing * i, label, label_w + 0.5);
+    scene::outlined_fitted(c, x + label_w, y + kSpacing * i, value, whole_w - label_w + 0.5,
+                           value_colour);
 }
 
 void ButtonLines::price(platform::Canvas& c, int i, platform::SpriteId coin,
@@ -41,7 +52,8 @@ void ButtonLines::price(platform::Canvas& c, int i, platform::SpriteId coin,
     d.x = x + (def ? def->origin_x : 0);
     d.y = top + kCoinMiddle;
     c.sprite(d);
-    scene::outlined(c, x + w + kAfterCoin, top, text, platform::HAlign::left);
+    const double from = x + w + kAfterCoin;
+    scene::outlined_fitted(c, from, top, text, room(from));
 }
 
 ButtonLines lines_beside(double left, double icon_w, double mid_y) {

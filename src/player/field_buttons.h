@@ -26,6 +26,8 @@ struct ButtonLines {
     static constexpr double kAfterCoin = 4;
 
     double x = 0, y = 0;
+    // The right edge of the button's place: longer lines shrink to end there. 0: no edge.
+    double right = 0;
 
     void line(platform::Canvas& c, int i, const std::string& text,
               int colour = platform::c_white) const;
@@ -34,6 +36,9 @@ struct ButtonLines {
               int value_colour) const;
     // The coin, then the price.
     void price(platform::Canvas& c, int i, platform::SpriteId coin, const std::string& text) const;
+
+  private:
+    double room(double from) const;
 };
 
 // The lines of a button whose icon is `icon_w` pixels wide from `left`, centred on `mid_y`.

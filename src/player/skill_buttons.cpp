@@ -19,6 +19,7 @@ constexpr double kTrainingStep = 4;
 using namespace ui::text_colour;
 // The plates' icon slot ends here, in picture pixels from the left edge.
 constexpr double kPlateSlotRight = 16;
+constexpr double kPlateFrame = 2;  // the plate's frame, inside its right edge
 
 const skill_button::Shows kMining = {"spr_upg_power_mining", "Mining skill lvl ",
                                      &G::ukko_power_dig,     &G::damage_dig,
@@ -46,7 +47,11 @@ namespace player {
 ButtonLines plate_lines(const platform::Entity& plate, double placed_scale) {
     const platform::SpriteDef* d = plate.game().sprites().get(plate.sprite_index);
     const double origin = d ? d->origin_x : 0;
-    return lines_beside(plate.x - origin * placed_scale, kPlateSlotRight * placed_scale, plate.y);
+    const double left = plate.x - origin * placed_scale;
+    ButtonLines l = lines_beside(left, kPlateSlotRight * placed_scale, plate.y);
+    // Lines end inside the plate's frame, whatever their numbers.
+    if (d) l.right = left + (d->width - kPlateFrame) * placed_scale;
+    return l;
 }
 
 }  // namespace player

@@ -117,4 +117,7 @@ void register_player(platform::World& world);
 bool over_control(const platform::World& world, double x, double y);
 // The controls that act on the press and may be gone by the release: their touch stays theirs.
 bool acts_on_press(const platform::World& world, double x, double y);
+// Whether an auto-mining mode (0 ores, 1 trees, 2 enemies) works its kind or heads for the
+// stairs in a scene; in the hub, the daily mine and the buildings it waits.
+bool mode_works_in(int mode, int scene);
 }  // namespace player

@@ -8,6 +8,7 @@
 #include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/ini_store.h"
+#include "scene/settings_screen.h"
 #include "scene/startup.h"
 #include "state/game_state.h"
 #include "state/prices.h"
@@ -161,8 +162,8 @@ void pay_watched_video(platform::World& world) {
 
 void cloud_buttons(platform::World& world, GameState& g) {
     const CloudKinds& k = cloud_kinds(world);
-    if (g.options_menu_open == 1 && released_over(world, k.save)) save_to_cloud(world, g);
-    load_from_cloud(world, g, released_over(world, k.load));
+    if (g.options_menu_open == 1 && released_on_setting(world, k.save)) save_to_cloud(world, g);
+    load_from_cloud(world, g, released_on_setting(world, k.load));
 }
 
 void answer_service(platform::World& world, const AsyncEvent& ev) {

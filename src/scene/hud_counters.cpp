@@ -1,5 +1,6 @@
 #include "scene/hud_counters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "state/display_strings.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
+#include "ui/fitted_text.h"
 #include "ui/hud_input.h"
 #include "ui/outlined.h"
 
@@ -61,7 +63,22 @@ struct CounterKinds {
     bool held = false;
     std::vector<platform::KindId> currencies;
     platform::KindId legacy2{}, armor{}, enchant{};
+    std::vector<platform::KindId> neighbours;  // what a counter must not run into
 };
+
+// The HUD's controls and icons that stand among or beside the counters.
+constexpr const char* kNeighbours[] = {"GUI_button_trade",
+                                       "GUI_button_craft",
+                                       "options",
+                                       "sell_all",
+                                       "sell_all_icon",
+                                       "AD",
+                                       "AD2",
+                                       "pet_menu",
+                                       "town",
+                                       "upg_power_armor",
+                                       "legacy2_icon",
+                                       "CHEAT"};
 
 const CounterKinds& counter_kinds(const platform::World& world) {
     auto& k = world.game().extension<CounterKinds>();
@@ -71,14 +88,54 @@ const CounterKinds& counter_kinds(const platform::World& world) {
     k.legacy2 = kinds.hold("legacy2_icon");
     k.armor = kinds.hold("upg_power_armor");
     k.enchant = kinds.hold("enchant_icon");
+    k.neighbours = k.currencies;
+    for (const char* name : kNeighbours) k.neighbours.push_back(kinds.hold(name));
     k.held = true;
     return k;
 }
 
-void beside(platform::Canvas& c, const platform::Entity* icon, std::string text) {
-    if (icon)
-        outlined(c, icon->x + 15, icon->y - 9, std::move(text), HAlign::left, kTitleWhite,
-                 FontId::fnt_main);
+constexpr double kCounterDx = 15, kCounterDy = -9;
+constexpr double kCounterGap = 3;  // kept clear before the next control or the screen's edge
+
+// Where a HUD control stands at its placed size: a pulse that grows it for a moment does not
+// shrink the counters beside it.
+platform::Box placed_box(const platform::Entity& e) {
+    const auto* pinned = dynamic_cast<const hud_pinned*>(&e);
+    const platform::SpriteDef* d = e.game().sprites().get(e.sprite_index);
+    if (!pinned || !d) return e.bbox();
+    const double s = pinned->placed_scale;
+    return {e.x - d->origin_x * s, e.y - d->origin_y * s, d->width * s, d->height * s};
+}
+
+// How far a counter can run from x before it meets the next control or icon shown on its
+// line, or the screen's right edge.
+double room_from(const platform::World& world, const platform::Entity& icon, double x, double top,
+                 double bottom) {
+    double right = world.camera().x + platform::kScreenW;
+    for (const platform::Entity* e : world.all_named(counter_kinds(world).neighbours)) {
+        if (e == &icon || !e->visible) continue;
+        const platform::Box b = placed_box(*e);
+        if (b.empty() || b.y >= bottom || b.y + b.h <= top || b.x <= x) continue;
+        right = std::min(right, b.x);
+    }
+    return right - kCounterGap - x;
+}
+
+// A count too wide for its place steps down to the small font, which stays sharp, before it
+// shrinks.
+void beside(const platform::World& world, platform::Canvas& c, const platform::Entity* icon,
+            std::string text) {
+    if (!icon) return;
+    const double x = icon->x + kCounterDx, y = icon->y + kCounterDy;
+    const double h = c.measure(FontId::fnt_main, text).h;
+    const double room = room_from(world, *icon, x, y, y + h);
+    FontId font = FontId::fnt_main;
+    double top = y;
+    if (fit_scale(c, font, text, room) < 1) {
+        font = FontId::fnt_small;
+        top = y + (h - c.measure(font, text).h) / 2;
+    }
+    outlined_fitted(c, x, top, std::move(text), room, kTitleWhite, font);
 }
 
 void currency_counters(const platform::World& world, const GameState& g, platform::Canvas& c) {
@@ -87,10 +144,11 @@ void currency_counters(const platform::World& world, const GameState& g, platfor
     for (size_t i = 0; i < icons.size(); ++i) {
         const CurrencyIconDef& k = icons[i];
         if (k.count == &GameState::draw_enchants && !(g.enchants > 0)) continue;
-        beside(c, world.first_named(ids.currencies[i]), g.*k.count);
+        beside(world, c, world.first_named(ids.currencies[i]), g.*k.count);
     }
     if (g.legacy2 > 0)
-        beside(c, world.first_named(ids.legacy2), fmt::format("{:.0f}", std::floor(g.legacy2)));
+        beside(world, c, world.first_named(ids.legacy2),
+               fmt::format("{:.0f}", std::floor(g.legacy2)));
 }
 
 // The achievement banner shows over the title's band; the title lines give way to it.

@@ -237,7 +237,8 @@ void options_control::draw(platform::Canvas& c) {
     if (!row || !ride_on<options_tausta>()) return;
     const bool open = g().options_menu_open == 1;
     // Where it stands now, so a control on a board still sliding in acts where it is seen.
-    if (open && ui::released_on(*this)) {
+    const auto& in = world().input();
+    if (open && in.released && tap_box().contains(in.x, in.y) && !ui::covered(*this, in.x, in.y)) {
         image_xscale *= kPulseGrow;
         image_yscale *= kPulseGrow;
         if (row->act) row->act(*this);
@@ -250,7 +251,34 @@ void options_control::draw(platform::Canvas& c) {
     if (row->label) draw_label(c, x, y, row->label(g()));
 }
 
+platform::Box options_control::tap_box() const {
+    platform::Box box = bbox();
+    if (!row || !row->label) return box;
+    const auto lines = row->label(g());
+    const platform::Fonts& fonts = world().game().fonts();
+    const double first = lines.size() == 1 ? kOneLineDy : kFirstLineDy;
+    double right = box.x + box.w, top = box.y, bottom = box.y + box.h;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const platform::TextSize size = fonts.measure(platform::FontId::fnt_small, lines[i]);
+        const double line_y = y + first + kLineGap * double(i);
+        right = std::max(right, x + kLabelDx + size.w);
+        top = std::min(top, line_y);
+        bottom = std::max(bottom, line_y + size.h);
+    }
+    return {box.x, top, right - box.x, bottom - top};
+}
+
 namespace scene {
+
+bool released_on_setting(const platform::World& world, platform::KindId kind) {
+    const auto& in = world.input();
+    if (!in.released) return false;
+    for (platform::Entity* e : world.all_named(platform::one_kind(kind)))
+        if (static_cast<options_control*>(e)->tap_box().contains(in.x, in.y) &&
+            !ui::covered(*e, in.x, in.y))
+            return true;
+    return false;
+}
 
 std::vector<std::string> settings_label(const GameState& g, std::string_view kind) {
     const SettingsControlDef* r = control_row(kind);

@@ -44,6 +44,8 @@ struct options_control : PanelControl {
     const scene::SettingsControlDef* row = nullptr;
     void create() override;
     void draw(platform::Canvas& c) override;
+    // The icon and its label: a tap on either is a tap on the control.
+    platform::Box tap_box() const;
 
   private:
     void settle();
@@ -66,6 +68,8 @@ inline constexpr double parked = 661;
 std::vector<std::string> settings_label(const GameState& g, std::string_view kind);
 // The five credit lines under the links.
 std::vector<std::string> settings_credits(const GameState& g, const platform::BuildSettings& b);
+// Whether this frame's touch was released on a control of the kind, icon or label.
+bool released_on_setting(const platform::World& world, platform::KindId kind);
 // A control's offset from the board's origin; (0, 0) for a name that is none.
 platform::Point settings_offset(std::string_view kind);
 

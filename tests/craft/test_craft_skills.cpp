@@ -312,7 +312,8 @@ TEST(CraftSkillsPanel, ATapOnItDoesNotWalkThePlayer) {
         const ukko* u = w.h.first<ukko>();
         ASSERT_NE(u, nullptr);
         const double tx = u->target_x, ty = u->target_y;
-        w.h.tap(craft::place::skills_x + 100, craft::place::skills_y + 70);
+        // Over open ground on the square, where a tap walks once the panel is closed.
+        w.h.tap(craft::place::skills_x + 100, craft::place::skills_y + 90);
         w.h.run(2);
         EXPECT_EQ(u->target_x == tx && u->target_y == ty, open) << (open ? "open" : "closed");
     }

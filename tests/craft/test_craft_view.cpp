@@ -143,7 +143,7 @@ TEST(EquippedView, ANewGamesToolTabs) {
         EXPECT_EQ(colour_of(w.canvas(), view_line(1), "+1"), kGreen);
         EXPECT_EQ(colour_of(w.canvas(), view_line(1), "Damage 0"), kWhite);
         EXPECT_EQ(w.view(2), c.gain);
-        EXPECT_EQ(w.view(3), "Speed 0.899269s (tier 0)");
+        EXPECT_EQ(w.view(3), "Speed 0.90s (tier 0)");
         EXPECT_EQ(w.g().leather_name, "crude leather ");
     }
     Workshop w(1);
@@ -212,11 +212,11 @@ TEST(EquippedView, TheBoostTurnsTheSecondsGreenAndHalvesThemAtThePriceRun) {
     Workshop w(1);
     w.g().ad_timer = 600;
     w.h.run(1);
-    EXPECT_EQ(w.view(3), "Speed 0.899269s (tier 0)") << "not repriced yet";
-    EXPECT_EQ(colour_of(w.canvas(), view_line(3), "0.899269"), kGreen);
+    EXPECT_EQ(w.view(3), "Speed 0.90s (tier 0)") << "not repriced yet";
+    EXPECT_EQ(colour_of(w.canvas(), view_line(3), "0.90"), kGreen);
     w.reprice();
-    EXPECT_EQ(w.view(3), "Speed 0.449635s (tier 0)");
-    EXPECT_EQ(w.row(2, 2), "Speed 0.343129s");
+    EXPECT_EQ(w.view(3), "Speed 0.45s (tier 0)");
+    EXPECT_EQ(w.row(2, 2), "Speed 0.34s");
     w.g().ad_timer = 0;
     w.h.run(1);
     EXPECT_EQ(colour_of(w.canvas(), view_line(3), "0.449635"), -1);
@@ -301,28 +301,28 @@ TEST(NextRows, ToolRowsAtTheNextLevel) {
          1,
          {"head:stone pick axe", "Tier 0.10", "Mining damage +1"},
          {"Wood:Untreated Basswood", "Tier 0.10", "gain +2% more ores"},
-         {"Handle:crude leather ", "Tier 0.10", "Speed 0.686259s"}},
+         {"Handle:crude leather ", "Tier 0.10", "Speed 0.69s"}},
         {"995 + 10",
          1,
          995,
          10,
          {"head:dark matter Stonelisher 3000", "Tier 100.50", "Mining damage +1005"},
          {"Wood:Enchanted Undead Tree", "Tier 100.50", "gain +2010% more ores"},
-         {"Handle:dark giant's toe ", "Tier 100.50", "Speed 0.060656s"}},
+         {"Handle:dark giant's toe ", "Tier 100.50", "Speed 0.061s"}},
         {"1009 + 1: the names start over",
          2,
          1009,
          1,
          {"head:stone hatchet", "Tier 101", "Lumberjacking damage +1010"},
          {"Wood:Untreated Basswood", "Tier 101", "gain +2020% more lumber"},
-         {"Handle:crude leather ", "Tier 101", "Speed 0.060539s"}},
+         {"Handle:crude leather ", "Tier 101", "Speed 0.061s"}},
         {"0 + 1,000,000",
          3,
          0,
          1000000,
          {"blade:dark matter dagger", "Tier 100000", "combat damage +1000000"},
          {"Wood:Enchanted Basswood", "Tier 100000", "gain +2000000% more leather"},
-         {"Handle:fox fur ", "Tier 100000", "Speed 0.004110s"}},
+         {"Handle:fox fur ", "Tier 100000", "Speed 0.0041s"}},
     };
     static constexpr double G::*kLevels[3][3] = {
         {&G::ukko_damage_level_dig, &G::ukko_material_dig, &G::ukko_speed_dig},

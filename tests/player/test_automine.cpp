@@ -25,6 +25,8 @@ using testing_support::Harness;
 namespace place = player::automine_place;
 
 constexpr int kOres = 0, kTrees = 1, kEnemies = 2;
+double GameState::*const kFlags[] = {&GameState::automineore, &GameState::autominelumber,
+                                     &GameState::automineleather};
 
 // A game past its tutorial, played as the player does it: through the menu on the screen.
 struct Game {
@@ -206,18 +208,48 @@ TEST(Automine, ForestSevenHuntsItsEnemiesThenStandsStill) {
     EXPECT_EQ(r.g().cave_floor, 1);
 }
 
-TEST(Automine, NoModeMovesThePlayerInTheHubOrTheDailyMine) {
-    for (int scene : {scenes::rm_main, scenes::rm_mine_DAILY}) {
-        for (int mode : {kOres, kTrees, kEnemies}) {
-            SCOPED_TRACE(std::to_string(scene) + " mode " + std::to_string(mode));
-            Game r;
-            r.g().shop3_item_level_[item::shop3::power_drill] = 2;
-            r.enter(scene);
-            const double x = r.me()->x, y = r.me()->y;
-            r.tap_entry(mode);
-            r.h->run(60);
+// Where a mode has nothing to do its entry says so, though its flag stays on; where it works
+// it reads active and the player is at work within a few seconds.
+TEST(Automine, NoModeMovesThePlayerInTheHubOrTheDailyMineAndTheMenuSaysSo) {
+    struct Case {
+        int scene;
+        int mode;
+        bool works;
+    };
+    const Case cases[] = {
+        {scenes::rm_main, kOres, false},        {scenes::rm_main, kTrees, false},
+        {scenes::rm_main, kEnemies, false},     {scenes::rm_mine_DAILY, kOres, false},
+        {scenes::rm_mine_DAILY, kTrees, false}, {scenes::rm_mine_DAILY, kEnemies, false},
+        {scenes::rm_mine1, kOres, true},        {scenes::rm_forest1, kTrees, true},
+        {scenes::rm_forest1, kEnemies, true},
+    };
+    double GameState::*const gathered[] = {&GameState::ores, &GameState::lumber,
+                                           &GameState::leather};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scene) + " mode " + std::to_string(c.mode));
+        Game r;
+        r.strong();
+        r.g().shop3_item_level_[item::shop3::power_drill] = 2;
+        r.enter(c.scene);
+        const double x = r.me()->x, y = r.me()->y;
+        const double before = r.g().*gathered[c.mode];
+        r.tap_entry(c.mode);
+        ASSERT_EQ(r.g().*kFlags[c.mode], 1) << "the flag is on";
+        r.h->run(1);
+        const char* state = c.works ? "**active**" : "**paused here**";
+        EXPECT_EQ(r.h->canvas().drew_text(state), true) << state;
+        EXPECT_EQ(r.h->canvas().drew_text("**active**"), c.works);
+        int frames = 0;
+        while (frames < 150 && r.g().*gathered[c.mode] == before) {
+            r.h->run(1);
+            ++frames;
+        }
+        if (c.works) {
+            EXPECT_GT(r.g().*gathered[c.mode], before) << "at work within five seconds";
+        } else {
             EXPECT_EQ(r.me()->x, x);
             EXPECT_EQ(r.me()->y, y);
+            EXPECT_EQ(r.g().*gathered[c.mode], before);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The intro credits: they wait for the hub, play three captions and go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -68,7 +69,7 @@ TEST(Credits, CaptionsFollowTheirTable) {
     EXPECT_EQ(seen[80].first, "Quillfen Games LLC &") << "old lines wait at the start";
     EXPECT_EQ(seen[81].first, "Morvask");
     EXPECT_EQ(seen[142].second, start);
-    EXPECT_EQ(seen[161].first, "MUSIC BY PLACEHOLDER ARTIST");
+    EXPECT_EQ(seen[161].first, "MUSIC BY HALVARD OSTENMERE");
     EXPECT_EQ(c->textl2, "");
     EXPECT_NEAR(seen[221].second, 108, 1e-3);
 }
@@ -124,16 +125,18 @@ TEST(Credits, TheyNeverCoverTheBuildingsNames) {
                                          "Rusty's Retirement Inc.", "Mayor's House"};
     // Along the row above the lower buildings, stopping over each one's door: their names
     // come up as low on the screen as a name can.
+    // The taps aim at points of the scene, each on the screen as near to it as it reaches.
     const struct {
         int frame;
         double x, y;
-    } taps[] = {{35, 68, 320}, {140, 300, 320}, {190, 260, 320}};
+    } taps[] = {{35, 864, 848}, {90, 864, 848}, {195, 1000, 848}, {245, 1088, 848}};
     std::set<std::string> seen;
-    for (int frame = 1; frame <= 250; ++frame) {
+    for (int frame = 1; frame <= 310; ++frame) {
         bool tapped = false;
         for (const auto& t : taps)
             if (t.frame == frame) {
-                h.tap(t.x, t.y);
+                const auto& cam = h.world().camera();
+                h.tap(std::clamp(t.x - cam.x, 4.0, platform::kScreenW - 4.0), t.y - cam.y);
                 tapped = true;
             }
         if (!tapped) h.run(1);

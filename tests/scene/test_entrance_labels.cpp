@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "field/hub_layout.h"
+#include "field/nodes.h"
 #include "platform/game.h"
+#include "scene/hud.h"
 #include "scene/rm_main_controller.h"
 #include "scene_test_util.h"
 #include "scene/credits.h"
@@ -289,7 +291,7 @@ Rect text_box(const platform::Game& game, const platform::TextDraw& d) {
 
 TEST(EntranceLabels, TheMinesLabelsKeepClearOfTheCountersAtTheTopOfTheHub) {
     // Wide counters, and the player on each side of the mines' row under the cliff.
-    const char* const kinds[] = {"entrance_portal", "entrance_mine_1", "entrance_mine_9"};
+    const char* const kinds[] = {"entrance_portal", "entrance_mine_2", "entrance_mine_9"};
     for (const char* kind : kinds)
         for (double dx : {-140.0, -80.0, 16.0, 100.0, 140.0}) {
             scene_test::Hub hub;
@@ -435,6 +437,59 @@ TEST(EntranceLabels, ANewSceneStartsWithEveryLabelHidden) {
     t.h.run(1);
     EXPECT_EQ(t.label("GLOWING MINE"), nullptr);
     EXPECT_EQ(t.scales().mine3_text_scale, 0);
+}
+
+// The places a new player goes in the first hour: the player stands on the side he walks up
+// from and a few steps to either side. Each door stands on the screen between the counters
+// and the skill buttons' dock, clear of the dock by a margin it may yet grow into; and a tap
+// on its name lands on no ore, tree or enemy, so it walks towards the door instead of
+// picking a node.
+TEST(EntranceLabels, TheFirstHoursDoorsShowClearOfTheDockAndTheirNamesOverNoNode) {
+    constexpr double kDockMargin = 40;
+    const struct {
+        const char* kind;
+        double dy;  // of the player from the door, on the side it is entered from
+    } doors[] = {
+        {"entrance_mine_1", -32},   {"entrance_forest_1", -32}, {"entrance_mine_2", 64},
+        {"entrance_mine_3", 64},    {"entrance_mine_4", 64},    {"entrance_forest_2", -32},
+        {"entrance_forest_3", -32}, {"entrance_forest_4", -32}, {"entrance_shop", 32},
+        {"entrance_shop2", 32},     {"entrance_shop3", 32},     {"entrance_townhall", 32},
+        {"entrance_DAILY", -64},
+    };
+    for (const auto& d : doors)
+        for (double dx : {-112.0, 0.0, 112.0}) {
+            scene_test::Hub hub;
+            auto& h = hub.h;
+            const platform::Entity* door = h.world().first_named(d.kind);
+            ASSERT_NE(door, nullptr) << d.kind;
+            platform::Entity* player = h.world().first_named("ukko");
+            player->x = door->x + 16 + dx;
+            player->y = door->y + 16 + d.dy;
+            h.run(6);
+            const auto& cam = h.world().camera();
+            const platform::Box b = door->bbox();
+            EXPECT_GE(b.y - cam.y, scene::hud_place::icon_row_y[3]) << d.kind << " " << dx;
+            EXPECT_LE(b.y + b.h - cam.y, scene::hud_place::dock_top - kDockMargin)
+                << d.kind << " " << dx << ": the door above the dock";
+            const Row* row = nullptr;
+            for (const Row& r : kHubRows)
+                if (std::string(r.kind) == d.kind) row = &r;
+            ASSERT_NE(row, nullptr);
+            std::vector<Rect> label;
+            for (const Call& c : h.canvas().calls())
+                if (c.kind == RecordingCanvas::Kind::text && c.text.text == row->text)
+                    label.push_back(text_box(h.game(), c.text));
+            ASSERT_FALSE(label.empty()) << d.kind << " " << dx << ": its name shows";
+            // Where a finger on the name lands: its middle and towards either end.
+            const Rect& name = label.back();
+            for (double at : {1.0 / 6, 0.5, 5.0 / 6}) {
+                const double x = cam.x + name.x1 + (name.x2 - name.x1) * at;
+                const double y = cam.y + (name.y1 + name.y2) / 2;
+                const platform::Entity* node = h.world().at_point_any<ore_1, tree_1, enemy>(x, y);
+                EXPECT_EQ(node, nullptr) << d.kind << " " << dx << ": a tap on \"" << row->text
+                                         << "\" at " << x << "," << y << " picks a node";
+            }
+        }
 }
 
 TEST(EntranceLabels, TheRealHubAndShopShowTheirLabels) {

@@ -3,6 +3,8 @@
 // the links.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,10 +117,10 @@ TEST(SettingsScreen, LanguageAlternatesAndEveryLabelFollows) {
     const Row rows[] = {
         {2,
          {"ASETUKSET", "SEURAA MEITA", "AANET", "PAALLA", "PARTICLES", "DAMAGE TEXTS", "TALLENNA",
-          "PILVEEN", "LATAA", "PILVESTA", "EULA", "Musiikki: Placeholder Artist"}},
+          "PILVEEN", "LATAA", "PILVESTA", "EULA", "Musiikki: Halvard Ostenmere"}},
         {1,
          {"SETTINGS", "FOLLOW US", "AUDIO", "ON", "PARTICLES", "DAMAGE TEXTS", "SAVE TO", "CLOUD",
-          "LOAD FROM", "EULA", "Music: Placeholder Artist"}},
+          "LOAD FROM", "EULA", "Music: Halvard Ostenmere"}},
         {2, {"ASETUKSET", "AANET", "LATAA"}},
     };
     for (const Row& r : rows) {
@@ -191,6 +193,54 @@ TEST(SettingsScreen, ParticlesAndDamageTextsSwitch) {
             EXPECT_EQ(s.g().*r.field, want) << r.kind;
             EXPECT_EQ(scene::settings_label(s.g(), r.kind),
                       (std::vector<std::string>{r.title, want == 1 ? "ON" : "OFF"}));
+        }
+    }
+}
+
+// Where the last frame drew a line of a control's label, in its own colour: the centre of
+// its text. Several labels share a line ("ON"): only the one beside the control counts.
+std::optional<platform::Point> label_centre(Settings& s, const char* kind,
+                                            const std::string& line) {
+    const platform::Point icon = s.at(kind);
+    std::optional<platform::Point> at;
+    for (const auto& c : s.h.canvas().calls())
+        if (c.kind == RecordingCanvas::Kind::text && c.text.text == line && c.text.x > icon.x &&
+            c.text.x < icon.x + 40 && std::abs(c.text.y - icon.y) < 16) {
+            const platform::TextSize size = s.h.canvas().measure(c.text.font, line);
+            at = platform::Point{c.text.x + size.w / 2, c.text.y + size.h / 2};
+        }
+    return at;
+}
+
+TEST(SettingsScreen, ATapOnAControlsLabelActsAsOneOnItsIcon) {
+    struct Row {
+        const char* kind;
+        bool (*acted)(Settings& s);
+    };
+    const Row rows[] = {
+        {"options_music", [](Settings& s) { return s.g().music == 0; }},
+        {"options_PARTICLES", [](Settings& s) { return s.g().options_particles == 0; }},
+        {"options_DMGTEXT", [](Settings& s) { return s.g().options_dmgtext == 0; }},
+        {"cloud_save", [](Settings& s) { return s.g().cloud_save_id != -1; }},
+        {"cloud_load", [](Settings& s) { return s.g().cloud_load_confirm == 1; }},
+        {"options_EULA",
+         [](Settings& s) { return s.services().device().opened_urls().size() == 1; }},
+    };
+    for (const Row& r : rows) {
+        for (std::size_t line = 0; line < scene::settings_label(GameState{}, r.kind).size();
+             ++line) {
+            Settings s;
+            s.open();
+            ASSERT_EQ(s.g().PlayerConnected, 1);
+            const std::string text = scene::settings_label(s.g(), r.kind)[line];
+            const auto centre = label_centre(s, r.kind, text);
+            ASSERT_TRUE(centre) << text;
+            // Clear of the icon: the label's own place.
+            const platform::Point icon = s.at(r.kind);
+            ASSERT_GT(centre->x - icon.x, 20) << text;
+            ASSERT_FALSE(r.acted(s)) << r.kind;
+            s.h.tap(centre->x, centre->y);
+            EXPECT_TRUE(r.acted(s)) << r.kind << ": a tap on \"" << text << "\"";
         }
     }
 }

@@ -425,13 +425,15 @@ TEST(TutorialPanel, ATapOnThePanelDoesNotWalkThePlayer) {
     const platform::Entity* p = t.h.world().first_named("ukko");
     ASSERT_NE(p, nullptr);
     const double x = p->x, y = p->y;
-    t.h.tap(tp::panel_x + 150, tp::panel_y + 60);
+    // Over open ground between the shops, where a tap walks once nothing covers it.
+    constexpr double kTapX = tp::panel_x + 100, kTapY = tp::panel_y + 60;
+    t.h.tap(kTapX, kTapY);
     t.h.run(20);
     EXPECT_EQ(p->x, x);
     EXPECT_EQ(p->y, y);
     t.g().tutorial_level = 11;
     t.h.run(1);
-    t.h.tap(tp::panel_x + 150, tp::panel_y + 60);
+    t.h.tap(kTapX, kTapY);
     t.h.run(20);
     EXPECT_TRUE(p->x != x || p->y != y) << "the same tap walks once the panel has gone";
 }

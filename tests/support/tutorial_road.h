@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "craft/craft_setup.h"
 #include "field/nodes.h"
@@ -41,6 +42,12 @@ constexpr double kBeginX = tp::panel_x + tp::yes_dx, kBeginY = tp::panel_y + tp:
 constexpr double kCraftX = cp::craft_button_x + 48, kCraftY = cp::craft_button_y + 20;
 constexpr double kHeadX = cp::head_x + 12, kWoodX = cp::wood_x + 12, kBuyY = cp::upgrade_y + 12;
 constexpr double kTownX = player::aid_place::town_x, kTownY = player::aid_place::town_y;
+
+// The skill buttons' dock may yet grow; the doors keep this far above today's.
+constexpr double kDockMargin = 40;
+// The fixed caption beside the armor icon, low on the left.
+inline const std::string kCaption[] = {"Miner's Shirt", "Lvl 1 (Common)", "Armor 0",
+                                       "Hit points 0"};
 
 // The controls the tutorial brings in, with the step each first shows at (11: the end).
 struct Revealed {
@@ -95,6 +102,68 @@ struct Road {
         const double sx = e->x - cam.x, sy = e->y - cam.y;
         if (sx < 0 || sx > platform::kScreenW || sy < 0 || sy > platform::kScreenH) return nullptr;
         return e;
+    }
+    // A door the mayor sends the player to and its label stand on the screen between the
+    // mayor's panel and the skill buttons' dock, clear of the dock by a margin and of the armor
+    // caption above it, where a new player sees them at once; and the label lies over no ore,
+    // tree or enemy, so a tap on it walks towards the door instead of picking a node.
+    void expect_door_in_view(const char* entrance, const std::string& name) {
+        const platform::Entity* door = h.world().first_named(entrance);
+        ASSERT_NE(door, nullptr) << entrance;
+        const auto& cam = h.world().camera();
+        const platform::Box b = door->bbox();
+        const double below_panel = tp::panel_y + tp::panel_h;
+        const double above_dock = hp::dock_top - kDockMargin;
+        EXPECT_GE(b.x - cam.x, 0) << name;
+        EXPECT_LE(b.x + b.w - cam.x, platform::kScreenW) << name;
+        EXPECT_GE(b.y - cam.y, below_panel) << name << ": the door clear of the panel";
+        EXPECT_LE(b.y + b.h - cam.y, above_dock) << name << ": the door above the dock";
+        bool label = false;
+        for (const auto& c : h.canvas().calls()) {
+            if (c.kind != platform::RecordingCanvas::Kind::text || c.text.text != name) continue;
+            label = true;
+            // Centred on its x, standing on its bottom edge.
+            ASSERT_EQ(c.text.halign, platform::HAlign::center);
+            ASSERT_EQ(c.text.valign, platform::VAlign::bottom);
+            const platform::TextSize size = h.canvas().measure(c.text.font, c.text.text);
+            const double w = size.w * c.text.xscale, hgt = size.h * c.text.yscale;
+            const platform::Box text{c.text.x - w / 2, c.text.y - hgt, w, hgt};
+            EXPECT_GE(text.y, below_panel) << name << ": the label clear of the panel";
+            EXPECT_LE(text.y + text.h, above_dock) << name << ": the label above the dock";
+            EXPECT_GE(text.x, 0) << name;
+            EXPECT_LE(text.x + text.w, platform::kScreenW) << name;
+            const platform::Box in_scene{text.x + cam.x, text.y + cam.y, text.w, text.h};
+            auto clear_of = [&](const platform::Entity& n) {
+                EXPECT_FALSE(overlap(n.bbox(), in_scene))
+                    << name << ": the label lies over a node at " << n.x << "," << n.y;
+            };
+            h.world().each<ore_1>(clear_of);
+            h.world().each<tree_1>(clear_of);
+            h.world().each<enemy>(clear_of);
+        }
+        EXPECT_TRUE(label) << name << ": the door's label is drawn";
+        const platform::Box on_screen{b.x - cam.x, b.y - cam.y, b.w, b.h};
+        for (const platform::Box& line : caption_lines())
+            EXPECT_FALSE(overlap(line, on_screen)) << name << ": the door under the armor caption";
+    }
+    // The armor caption's lines beside the armor icon, as the last frame drew them.
+    std::vector<platform::Box> caption_lines() {
+        std::vector<platform::Box> out;
+        for (const auto& c : h.canvas().calls())
+            // The black copies under an outlined line are its outline, not more lines.
+            if (c.kind == platform::RecordingCanvas::Kind::text && c.text.colour != 0 &&
+                std::find(std::begin(kCaption), std::end(kCaption), c.text.text) !=
+                    std::end(kCaption)) {
+                EXPECT_EQ(c.text.halign, platform::HAlign::left);
+                EXPECT_EQ(c.text.valign, platform::VAlign::top);
+                const platform::TextSize size = h.canvas().measure(c.text.font, c.text.text);
+                out.push_back({c.text.x, c.text.y, size.w, size.h});
+            }
+        EXPECT_EQ(out.size(), std::size(kCaption)) << "the armor caption is drawn";
+        return out;
+    }
+    static bool overlap(const platform::Box& a, const platform::Box& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
     // Whether the last frame drew the train-strength button's glow over it.
     bool glow_drawn() {
@@ -158,7 +227,20 @@ void gather(Road& r, Done done) {
             }
         });
         if (!near) {
-            r.tap_towards(p->x, p->y + 200);  // on down to where they are within reach
+            // On towards the nearest one further off, as a player who sees none in reach
+            // walks to where they are.
+            const Node* far = nullptr;
+            r.h.world().each<Node>([&](const Node& n) {
+                const double d = std::hypot(n.x - p->x, n.y - p->y);
+                if (!far || d < best) {
+                    far = &n;
+                    best = d;
+                }
+            });
+            if (far)
+                r.tap_towards(far->x + 16, far->y + 16);
+            else
+                r.tap_towards(p->x, p->y + 200);
             run();
             continue;
         }
@@ -177,6 +259,7 @@ inline void follow_the_mayor(Road& r) {
     ASSERT_TRUE(r.in(scenes::rm_main));
     ASSERT_EQ(r.step(), 0);
     r.expect_controls("a new game");
+    r.expect_door_in_view("entrance_mine_1", "SILVER MINE");
     r.picture("0-welcome");
     EXPECT_EQ(r.g().daily_menu_open, 0) << "no daily reward before the end";
 
@@ -185,8 +268,10 @@ inline void follow_the_mayor(Road& r) {
     r.h.run(8);
     r.picture("1-enter-the-mine");
 
-    // Step 1: eleven ores in the first mine.
+    // Step 1: eleven ores in the first mine, found within 20 seconds of walking.
+    const uint64_t set_off = r.h.world().frame_number();
     ASSERT_TRUE(r.walk_onto("entrance_mine_1", scenes::rm_mine1));
+    EXPECT_LE(r.h.world().frame_number() - set_off, 20u * 30) << "frames to find the silver mine";
     r.settle(scenes::rm_mine1);
     gather<ore_1>(r, [&r] { return r.step() != 1; });
     ASSERT_EQ(r.step(), 2);
@@ -254,7 +339,11 @@ inline void follow_the_mayor(Road& r) {
     r.h.tap(kTownX, kTownY);
     r.settle(scenes::rm_main);
     ASSERT_TRUE(r.in(scenes::rm_main));
+    r.expect_door_in_view("entrance_forest_1", "VENNARI FOREST");
+    r.picture("6-hub");
+    const uint64_t back_in_town = r.h.world().frame_number();
     ASSERT_TRUE(r.walk_onto("entrance_forest_1", scenes::rm_forest1));
+    EXPECT_LE(r.h.world().frame_number() - back_in_town, 10u * 30) << "frames to the forest";
     r.h.run(1);
     ASSERT_EQ(r.step(), 7);
     r.settle(scenes::rm_forest1);
