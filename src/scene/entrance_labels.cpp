@@ -7,9 +7,10 @@
 #include "platform/canvas.h"
 #include "platform/game.h"
 #include "platform/world.h"
+#include "player/field_buttons.h"
+#include "scene/credits.h"
 #include "scene/hud.h"
 #include "scene/tutorial.h"
-#include "scene/credits.h"
 #include "state/scene_ids.h"
 
 namespace scene {
@@ -69,6 +70,7 @@ constexpr double kScreenMargin = 2;
 // lowest line of counters, which ends half a line below its icon's row.
 constexpr double kUnderHud = hud_place::band_top + kBackdropHeight;
 constexpr double kUnderCounters = hud_place::icon_row_y[3] + 10 + kBackdropHeight;
+constexpr double kAboveArmor = player::button_place::armor_y - kScreenMargin;
 constexpr double kDoorSize = 32, kBesideDoor = 4;
 
 // The town hall's door leads out as well, but only the shops and the retirement office name it.
@@ -126,6 +128,8 @@ void run_label(const platform::World& world, const platform::Entity& player, con
     // before that under the counters, clear of the tutorial's panel below them.
     const bool boosts = tutorial_shows(world.game().state(), "AD");
     double y = std::max(e->y - kRise, view.y + (boosts ? kUnderHud : kUnderCounters));
+    // Above the armor caption, so a door near the dock never writes its name over it.
+    y = std::min(y, view.y + kAboveArmor);
     // The buildings' door stands just above the dock and under the boards: its name goes
     // beside it, on the player's side.
     if (&l == &kExitLabel) {

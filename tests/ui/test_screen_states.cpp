@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "field/room_changer.h"
 #include "platform/game.h"
 #include "platform/sdl_canvas.h"
 #include "player/boost_buttons.h"
 #include "player/ukko.h"
 #include "scene/hud.h"
-#include "field/room_changer.h"
 #include "shops/shop_pattern.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
@@ -142,6 +142,14 @@ std::vector<State> states() {
                 testing_support::starter_achievement_won(h);
                 h.g().tutorial_level = step;
             });
+    // A new game's first view once the intro credits have gone and the names come up.
+    add(
+        "tutorial-step0-names", scenes::rm_main,
+        [](Harness& h) {
+            testing_support::starter_achievement_won(h);
+            h.g().tutorial_level = 0;
+        },
+        [](Harness& h) { h.run(300); });
     add("tutorial-automine", scenes::rm_main, [](Harness& h) {
         testing_support::starter_achievement_won(h);
         h.g().tutorial_level = 3;
