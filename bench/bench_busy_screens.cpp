@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "bench_input.h"
 #include "craft/craft_setup.h"
 #include "field/nodes.h"
 #include "platform/game.h"
@@ -27,16 +28,7 @@
 
 namespace {
 
-void tap(platform::Game& game, platform::Canvas& c, double x, double y) {
-    platform::InputSnapshot in;
-    in.pressed = true;
-    in.screen_x = x;
-    in.screen_y = y;
-    game.frame(in, c);
-    in.pressed = false;
-    in.released = true;
-    game.frame(in, c);
-}
+using bench::tap;
 
 void run(platform::Game& game, platform::Canvas& c, int frames) {
     for (int i = 0; i < frames; ++i) game.frame({}, c);

@@ -11,13 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "scene/daily_reward.h"
+#include "app/game_setup.h"
+#include "bench_input.h"
 #include "field/nodes.h"
 #include "field/particles.h"
-#include "platform/game.h"
 #include "field/popups.h"
+#include "platform/game.h"
 #include "player/ukko.h"
-#include "app/game_setup.h"
+#include "scene/daily_reward.h"
 #include "scene/hud.h"
 #include "scene/tutorial.h"
 #include "state/game_state.h"
@@ -25,16 +26,7 @@
 
 namespace {
 
-void tap(platform::Game& game, platform::Canvas& c, double x, double y) {
-    platform::InputSnapshot in;
-    in.pressed = true;
-    in.screen_x = x;
-    in.screen_y = y;
-    game.frame(in, c);
-    in.pressed = false;
-    in.released = true;
-    game.frame(in, c);
-}
+using bench::tap;
 
 // A new game on its first day (the agreement accepted, the tutorial skipped, today's reward
 // taken) in mine 7 with trading on; every ore stays awake, so a block made anywhere steps.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "bench_input.h"
 #include "craft/craft_setup.h"
 #include "field/nodes.h"
 #include "platform/game.h"
@@ -102,16 +103,7 @@ class FrameRecorder : public platform::Canvas {
     std::vector<Frame> frames_;
 };
 
-void tap(platform::Game& game, platform::Canvas& c, double x, double y) {
-    platform::InputSnapshot in;
-    in.pressed = true;
-    in.screen_x = x;
-    in.screen_y = y;
-    game.frame(in, c);
-    in.pressed = false;
-    in.released = true;
-    game.frame(in, c);
-}
+using bench::tap;
 
 // A new game played as a player would: the agreement accepted, the tutorial skipped, then
 // mine 7 with trading switched on and the player sent to the nearest ore every two seconds.
