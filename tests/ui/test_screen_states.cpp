@@ -435,6 +435,52 @@ TEST(ScreenStates, NoTextHiddenAndNoHiddenControlActs) {
     }
 }
 
+// Pictures that stand beside texts of their own row: drawn before the texts or after, none
+// of their pixels may reach into a text's glyphs.
+TEST(ScreenStates, RowPicturesStayOutOfTheTextsBesideThem) {
+    struct Case {
+        const char* state;
+        std::vector<std::string> pictures;
+    };
+    const Case cases[] = {
+        {"craft-tab5-crafted", {"spr_amulet_chain", "spr_amulet_enchant", "spr_amulet_gems"}},
+        {"craft-tab6-crafted", {"spr_tome_content", "spr_tome_cover", "spr_tome_enchant"}},
+        {"shop1", {"spr_shopkeeper", "spr_shopkeeper1", "spr_shopkeeper2", "spr_shopkeeper4"}},
+        {"shop2", {"spr_shopkeeper", "spr_shopkeeper1", "spr_shopkeeper2", "spr_shopkeeper4"}},
+        {"shop3", {"spr_shopkeeper", "spr_shopkeeper1", "spr_shopkeeper2", "spr_shopkeeper4"}},
+        {"shop4", {"spr_shopkeeper", "spr_shopkeeper1", "spr_shopkeeper2", "spr_shopkeeper4"}},
+    };
+    const std::vector<State> all = states();
+    Opaque cache;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        const auto s = std::find_if(all.begin(), all.end(),
+                                    [&](const State& st) { return st.name == c.state; });
+        ASSERT_NE(s, all.end());
+        auto h = reach(*s);
+        const auto& calls = h->canvas().calls();
+        const platform::SpriteSet& set = h->game().sprites();
+        int pictures_seen = 0;
+        for (const Call& p : calls) {
+            if (p.kind != Kind::sprite) continue;
+            const platform::SpriteDef* d = set.get(p.sprite.sprite);
+            if (!d || std::find(c.pictures.begin(), c.pictures.end(), d->name) == c.pictures.end())
+                continue;
+            ++pictures_seen;
+            for (const Call& t : calls) {
+                if (t.kind != Kind::text || t.text.text.empty() || t.text.alpha <= 0 ||
+                    t.text.colour == platform::c_black)
+                    continue;
+                const Rect box = ink(text_rect(h->canvas(), t.text));
+                if (box.empty()) continue;
+                const int n = picture_pixels_in(cache, set, p.sprite, box);
+                EXPECT_EQ(n, 0) << d->name << " over \"" << t.text.text << "\"";
+            }
+        }
+        EXPECT_GT(pictures_seen, 0) << "the pictures are drawn";
+    }
+}
+
 // (c): every building's way out is in the clear, and a release on it leaves.
 TEST(ScreenStates, EveryBuildingsDoorIsClearAndATapOnItLeaves) {
     const int buildings[] = {scenes::shop(1), scenes::shop(2),   scenes::shop(3),
