@@ -267,14 +267,16 @@ ShopPanel* shop_panel(const platform::World& world) {
 
 // ---- Riders: icons and arrows -----------------------------------------------------------
 
-void ShopRider::setup_rider(const char* sprite, double d, double speed) {
+void ShopRider::setup_rider(const char* sprite, double d, double speed, const char* panel) {
+    panel_ = panel;
     placed_yscale = image_yscale;
     setup(sprite, d, speed);
     follow();
 }
 
 bool ShopRider::follow() {
-    const ShopPanel* panel = shop_panel(world());
+    const hud_pinned* panel =
+        panel_ ? dynamic_cast<const hud_pinned*>(world().first_named(panel_)) : shop_panel(world());
     if (!panel) return false;
     ride(*panel);
     return true;
@@ -304,22 +306,25 @@ void ShopIcon::draw(platform::Canvas& c) {
         draw_sprite(c, check_, 0, x, y);
 }
 
-void ShopArrow::setup_arrow(const char* sprite, double swell, double settle) {
-    swell_ = swell;
-    settle_ = settle;
+void ShopArrow::setup_arrow(const char* sprite, const Pulse& pulse, const char* panel) {
+    pulse_ = pulse;
     counter = 0;
-    setup_rider(sprite, kRiderDepth, 0);
+    setup_rider(sprite, kRiderDepth, 0, panel);
 }
 
 void ShopArrow::step() {
     counter += 1;
     if (counter >= kArrowEvery) {
-        image_xscale *= swell_;
-        image_yscale *= swell_;
+        image_xscale *= pulse_.swell;
+        image_yscale *= pulse_.swell;
         counter = 0;
     }
-    image_xscale = std::max(placed_scale, image_xscale - settle_);
-    image_yscale = std::max(placed_yscale, image_yscale - settle_);
+    const auto settle = [&](double& scale, double placed) {
+        if (scale > placed) scale -= pulse_.settle;
+        if (scale <= placed + pulse_.snap) scale = placed;
+    };
+    settle(image_xscale, placed_scale);
+    settle(image_yscale, placed_yscale);
     follow();
 }
 
@@ -475,11 +480,11 @@ std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* b
 }  // namespace shops
 
 void shop_arrow_right::create() {
-    setup_arrow("spr_shop_arrow_right", 1.2, 0.02);
+    setup_arrow("spr_shop_arrow_right", shops::kRightArrow);
 }
 
 void shop_arrow_left::create() {
-    setup_arrow("spr_shop_arrow_left", 1.3, 0.03);
+    setup_arrow("spr_shop_arrow_left", shops::kLeftArrow);
 }
 
 void shop_kehys::create() {

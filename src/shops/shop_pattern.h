@@ -163,14 +163,17 @@ struct ShopPanel : PanelBase {
 // The shop panel of this scene, or nullptr.
 ShopPanel* shop_panel(const platform::World& world);
 
-// What keeps its placed offset to the shop's panel.
+// What keeps its placed offset to the shop's panel, or to the panel of the kind it names.
 struct ShopRider : PanelControl {
     double placed_yscale = 1;
 
   protected:
-    void setup_rider(const char* sprite, double depth, double speed);
+    void setup_rider(const char* sprite, double depth, double speed, const char* panel = nullptr);
     // Re-pins to the panel; false while the scene holds none.
     bool follow();
+
+  private:
+    const char* panel_ = nullptr;
 };
 
 // An icon: one kind under every name of every shop, each bound to its entry.
@@ -197,17 +200,25 @@ const char* picture_sheet(int shop);
 
 // The page arrows swell by themselves and read no taps: the panel reads those.
 struct ShopArrow : ShopRider {
+    // How an arrow swells and settles back: `swell` times every arrow_every frames, back by
+    // `settle` a frame; a scale within `snap` above the placed one becomes the placed one.
+    struct Pulse {
+        double swell, settle, snap = 0;
+    };
     int counter = 0;
     void step() override;
     // Where its update pinned it, whatever the flag: off screen with a parked panel.
     void draw(platform::Canvas& c) override { draw_self(c); }
 
   protected:
-    void setup_arrow(const char* sprite, double swell, double settle);
+    void setup_arrow(const char* sprite, const Pulse& pulse, const char* panel = nullptr);
 
   private:
-    double swell_ = 1, settle_ = 0;
+    Pulse pulse_{1, 0};
 };
+
+// The two arrows every shop's pulse: the left one swells more and settles faster.
+inline constexpr ShopArrow::Pulse kRightArrow{1.2, 0.02}, kLeftArrow{1.3, 0.03};
 
 // Stands at its placed scene spot while the pick can be bought, else at x -2000; drawn only
 // while the shop is open. It decides after drawing, so it answers a frame late.

@@ -28,7 +28,6 @@ constexpr double kInfoDx = shops::look::info_dx;
 using namespace ui::text_colour;
 constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
 constexpr double kFramePulse = 1.2, kFrameSettle = 1.03;
-constexpr int kArrowEvery = shops::look::arrow_every;
 constexpr double kPopEnd = 30, kPopClock = 2, kPopGrowth = 0.5;
 // Scales that come back to their placed value through sums of fractional steps.
 constexpr double kTolerance = 1e-6;
@@ -293,36 +292,16 @@ void th_kehys::draw(platform::Canvas& c) {
     image_yscale = image_yscale > yscaleorig ? image_yscale / kFrameSettle : yscaleorig;
 }
 
-void th_arrow::setup_arrow(const char* sprite, double factor, double shrink) {
-    factor_ = factor;
-    shrink_ = shrink;
-    pulse_counter = 0;
-    record(sprite, kRiderDepth, 0);
-}
-
-void th_arrow::step() {
-    pulse_counter += 1;
-    if (pulse_counter >= kArrowEvery) {
-        image_xscale *= factor_;
-        image_yscale *= factor_;
-        pulse_counter = 0;
-    }
-    if (image_yscale > yscaleorig) image_yscale -= shrink_;
-    if (image_yscale <= yscaleorig + kTolerance) image_yscale = yscaleorig;
-    if (image_xscale > xscaleorig) image_xscale -= shrink_;
-    if (image_xscale <= xscaleorig + kTolerance) image_xscale = xscaleorig;
-    if (const auto* panel = world().first<shop_tausta_th>()) {
-        x = panel->x + xorig - panel->placed_x;
-        y = panel->y + yorig - panel->placed_y;
-    }
-}
-
+// Their scales come back to the placed one through sums of fractional steps.
 void shop_arrow_rightth::create() {
-    setup_arrow("spr_shop_arrow_right", 1.2, 0.02);
+    setup_arrow("spr_shop_arrow_right",
+                {shops::kRightArrow.swell, shops::kRightArrow.settle, kTolerance},
+                "shop_tausta_th");
 }
 
 void shop_arrow_leftth::create() {
-    setup_arrow("spr_shop_arrow_left", 1.3, 0.03);
+    setup_arrow("spr_shop_arrow_left",
+                {shops::kLeftArrow.swell, shops::kLeftArrow.settle, kTolerance}, "shop_tausta_th");
 }
 
 void shop_kehys_th::create() {

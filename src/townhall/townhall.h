@@ -7,6 +7,7 @@
 #include "platform/entity.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "shops/shop_pattern.h"
 #include "ui/panel.h"
 
 // The town hall's collection book. The panel holds the book's state (tab, page, selection,
@@ -73,21 +74,11 @@ struct th_kehys : ThPlaced {
     void draw(platform::Canvas& c) override;
 };
 
-// The page arrows pulse by themselves and follow the panel; the panel reads their taps.
-struct th_arrow : ThPlaced {
-    int pulse_counter = 0;
-    void step() override;
-
-  protected:
-    void setup_arrow(const char* sprite, double factor, double shrink);
-
-  private:
-    double factor_ = 1, shrink_ = 0;
-};
-struct shop_arrow_rightth : th_arrow {
+// The book's page arrows: the shops' arrows on the book, settling with a tolerance.
+struct shop_arrow_rightth : shops::ShopArrow {
     void create() override;
 };
-struct shop_arrow_leftth : th_arrow {
+struct shop_arrow_leftth : shops::ShopArrow {
     void create() override;
 };
 
