@@ -265,12 +265,12 @@ inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
                         arrow_y = first_slot_y + slot_gap / 2;
 inline constexpr double button_x = 266, button_y = 423;
 inline constexpr double marker_x = 160, marker_y = 423;
-// Screen spot of place k (1-16) of a page.
+// Screen spot of place k (1-16) of a page whose first row stands at `top`.
 inline double slot_x(int k) {
     return first_slot_x + slot_gap * ((k - 1) % slots_per_row);
 }
-inline double slot_y(int k) {
-    return first_slot_y + slot_gap * ((k - 1) / slots_per_row);
+inline double slot_y(int k, double top = first_slot_y) {
+    return top + slot_gap * ((k - 1) / slots_per_row);
 }
 }  // namespace place
 

@@ -118,21 +118,23 @@ struct draw_shopth_sprites : platform::Entity {
 
 namespace townhall {
 
-// Where the book stands on the screen.
+// Where the book stands on the screen: on a shop's band and grid, its slots one tab title
+// lower, its tabs and button along the bottom edge.
 namespace place {
-inline constexpr double panel_x = 12, panel_y = 210;
-inline constexpr double slot_gap = 36;
-inline constexpr double first_slot_x = 180 - 3.5 * slot_gap, first_slot_y = 262;
-inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
-                        arrow_y = first_slot_y + slot_gap / 2;
+using shops::place::arrow_left_x;
+using shops::place::arrow_right_x;
+using shops::place::first_slot_x;
+using shops::place::panel_x;
+using shops::place::panel_y;
+using shops::place::slot_gap;
+using shops::place::slot_x;
+inline constexpr double first_slot_y = 262;
+inline constexpr double arrow_y = first_slot_y + slot_gap / 2;
 inline constexpr double tab_x = 36, tab_gap = 40, tab_y = 423;
 inline constexpr double button_x = 330, button_y = 423;
 inline constexpr double icon_px = 32;  // the size an entry's picture is fitted to
-inline double slot_x(int k) {
-    return first_slot_x + slot_gap * ((k - 1) % 8);
-}
 inline double slot_y(int k) {
-    return first_slot_y + slot_gap * ((k - 1) / 8);
+    return shops::place::slot_y(k, first_slot_y);
 }
 }  // namespace place
 
