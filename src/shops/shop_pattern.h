@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "shops/action_button.h"
 #include "ui/buying.h"
 #include "ui/panel.h"
 
@@ -222,36 +223,32 @@ inline constexpr ShopArrow::Pulse kRightArrow{1.2, 0.02}, kLeftArrow{1.3, 0.03};
 
 // Stands at its placed scene spot while the pick can be bought, else at x -2000; drawn only
 // while the shop is open. It decides after drawing, so it answers a frame late.
-struct CanBuyMarker : platform::Entity {
-    double xorig = 0, yorig = 0;
-    void draw(platform::Canvas& c) override;
-
+struct CanBuyMarker : OfferMarker {
   protected:
     void setup_marker(const ShopDef& def);
 
   private:
+    bool shows() const override;
     const ShopDef* def_ = nullptr;
 };
 
-// The purchase button stands at its placed scene spot (not on the panel) while the pick is
-// below its cap. Its draw shows it, places it, reads the tap and shrinks, in that order.
-struct PurchaseButton : platform::Entity {
-    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
-    void draw(platform::Canvas& c) override;
-
+// The purchase button: offered while the pick is below its cap, it buys on a release or,
+// where the shop says so, while held.
+struct PurchaseButton : ActionButton {
   protected:
     void setup_button(const ShopDef& def, const char* coin,
                       const char* button = "spr_shop_purchase");
 
   private:
-    void show(platform::Canvas& c, const ShopPanel& panel);
-    void place(const ShopPanel& panel);
-    void tap(ShopPanel& panel);
-    void shrink();
-    void buy(ShopPanel& panel, int entry, double touch_x, double touch_y);
+    bool ready() const override;
+    void before() override;
+    bool offered() const override;
+    std::optional<std::string> price() const override;
+    void restyle() override;
+    Touch touch() override;
+    void act(Touch touch) override;
 
     const ShopDef* def_ = nullptr;
-    platform::SpriteId coin_ = platform::kNoSprite;
 };
 
 // Screen places shared by the shops: the band of the room they use and the grid of slots.

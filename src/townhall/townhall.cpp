@@ -309,5 +309,5 @@ void shop_kehys_th::create() {
 }
 
 void shopth_can_buy_arrow::create() {
-    record("spr_shop_can_buy", kTopDepth, 2);
+    setup_offer(&GameState::craft_menu_open_shopth, false);
 }

@@ -87,21 +87,24 @@ struct shop_kehys_th : ThPlaced {
     void create() override;
 };
 
-// Kept for its picture only: nothing in the book places, moves or reads it.
-struct shopth_can_buy_arrow : ThPlaced {
+// The book's can-buy marker: it sells nothing, so where placed the marker never stands.
+// Nothing in the book places it.
+struct shopth_can_buy_arrow : shops::OfferMarker {
     void create() override;
+
+  private:
+    bool shows() const override { return false; }
 };
 
 // "Activate": makes the selected, owned pet the active one.
-struct shopth_purchase : ThPlaced {
+struct shopth_purchase : shops::ActionButton {
     void create() override;
-    void draw(platform::Canvas& c) override;
 
   private:
-    void show(platform::Canvas& c);
-    void place(const shop_tausta_th& panel);
-    void tap(const shop_tausta_th& panel);
-    void shrink();
+    const shop_tausta_th& panel() const;
+    bool ready() const override;
+    bool offered() const override;
+    void act(Touch touch) override;
 };
 
 // Paints each visible entry's picture on its icon and darkens what is not yet earned.
