@@ -28,7 +28,6 @@ constexpr double kInfoDx = shops::look::info_dx;
 using namespace ui::text_colour;
 constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
 constexpr double kFramePulse = 1.2, kFrameSettle = 1.03;
-constexpr double kPopEnd = 30, kPopClock = 2, kPopGrowth = 0.5;
 // Scales that come back to their placed value through sums of fractional steps.
 constexpr double kTolerance = 1e-6;
 
@@ -59,8 +58,9 @@ void ThPlaced::record(const char* sprite, double d, double speed) {
     if (sprite) sprite_index = game().sprites().find(sprite);
     depth = d;
     image_speed = speed;
-    xorig = x;
-    yorig = y;
+    placed_x = x;
+    placed_y = y;
+    placed_scale = image_xscale;
     xscaleorig = image_xscale;
     yscaleorig = image_yscale;
 }
@@ -77,7 +77,7 @@ void shop_tausta_th::create() {
     g().craft_menu_open_shopth = 1;
     page = 1;
     for (int t = 1; t <= kTabs; ++t) pagemax_[std::size_t(t)] = page_count(t);
-    counter = 0;
+    popin.restart();
     item_selected = 1;
     item_name.clear();
 }
@@ -141,7 +141,7 @@ void shop_tausta_th::draw_page_label(platform::Canvas& c) {
 
 void shop_tausta_th::reset_tab(int tapped) {
     if (!tapped) return;
-    counter = 0;
+    popin.restart();
     page = 1;
     item_selected = first_on_page(tapped, 1);
 }
@@ -150,40 +150,35 @@ void shop_tausta_th::turn_page() {
     const int t = tab();
     const int last = pagemax_[std::size_t(t)];
     if (const auto* right = world().first<shop_arrow_rightth>(); right && released_on(*right)) {
-        counter = 0;
+        popin.restart();
         page = page < last ? page + 1 : 1;
         item_selected = first_on_page(t, page);
     }
     if (const auto* left = world().first<shop_arrow_leftth>(); left && released_on(*left)) {
-        counter = 0;
+        popin.restart();
         page = page > 1 ? page - 1 : last;
         item_selected = first_on_page(t, page);
     }
 }
 
 void shop_tausta_th::repin() {
-    const double dx = x - placed_x;
     each_entry([&](int e) {
-        if (shopth_item* i = icon(e)) i->x = i->xorig + dx;
+        if (shopth_item* i = icon(e)) i->rides(*this);
     });
-    world().each<th_menu>([&](th_menu& m) { m.x = m.xorig + dx; });
+    world().each<th_menu>([&](th_menu& m) { m.rides(*this); });
 }
 
 void shop_tausta_th::page_contents(bool tab_tap) {
     const shopth_item* target_icon = icon(201);
     const double scale = target_icon ? target_icon->xscaleorig : 1;
-    if (counter < kPopEnd) counter += kPopClock;
+    popin.tick();
     const bool shown_open = open();
     const int t = tab();
     each_entry([&](int e) {
         shopth_item* i = icon(e);
         if (!i) return;
-        if (tab_tap || page_of(e) != page) i->image_xscale = i->image_yscale = 0;
-        // The pop-in runs on every frame the page is up, so a shrunk icon grows back.
-        if (page_of(e) == page && counter >= position_of(e)) {
-            if (i->image_xscale < scale - kTolerance) i->image_xscale += kPopGrowth;
-            if (i->image_yscale < scale - kTolerance) i->image_yscale += kPopGrowth;
-        }
+        if (tab_tap || page_of(e) != page) PopIn::collapse(*i);
+        if (page_of(e) == page) popin.grow(*i, position_of(e), scale - kTolerance);
         i->visible = shown_open && tab_of(e) == t && page_of(e) == page;
     });
 }

@@ -13,9 +13,13 @@
 // The town hall's collection book. The panel holds the book's state (tab, page, selection,
 // pop-in clock) and runs its rules in its draw; everything else only shows what it decides.
 
-// What the book places keeps its placed position and scales.
-struct ThPlaced : platform::Entity {
-    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
+// What the book places keeps its placed position and scales; what rides on the book keeps
+// its placed offset to it.
+struct ThPlaced : PanelControl {
+    double xscaleorig = 1, yscaleorig = 1;
+    // Where it was placed, not pinned to the view: the book moves what rides on it.
+    void draw(platform::Canvas& c) override { draw_self(c); }
+    void rides(const PanelBase& book) { ride(book); }
 
   protected:
     void record(const char* sprite, double depth, double speed);
@@ -35,7 +39,8 @@ struct shop_tausta_th : PanelBase {
     double xx = 0;
     int page = 1;
     std::array<int, 6> pagemax_{};
-    double counter = 0;
+    // Runs on every frame the page is up, so a shrunk icon grows back.
+    PopIn popin;
     int item_selected = 1;
     std::string item_name, item_desc_line_1, item_desc_line_2;
 
