@@ -27,6 +27,9 @@ using namespace ui::text_colour;
 constexpr double kIconGap = 11, kIconScale = 2;
 constexpr double kPulseGrow = 1.2, kPulseSettle = 1.03;
 constexpr double kChestGold = 1000000;
+// Read only while open; it swells on a release and settles back by a ratio.
+constexpr shops::ActionRule kRetireAction{
+    "Retire", false, {.swell = true, .press = kPulseGrow, .settle = kPulseSettle, .growth = 0}};
 
 constexpr const char* kOffer[] = {
     "Hello adventurer. Welcome to Rusty's Retirement Inc.",
@@ -237,17 +240,10 @@ bool shopretire_can_buy_arrow::shows() const {
 
 // ---- The Retire button --------------------------------------------------------------------
 
-// It reads releases only while open, swells on one and settles back by a ratio.
 void shopretire_purchase::create() {
-    setup_action({&GameState::craft_menu_open_shopretire,
-                  scenes::rm_retire,
-                  "Retire",
-                  false,
-                  {.swell = true,
-                   .press = premium_shops::kPulseGrow,
-                   .settle = premium_shops::kPulseSettle,
-                   .growth = 0}},
-                 "spr_shop_purchase", "spr_hud_coin");
+    setup_action(
+        {&GameState::craft_menu_open_shopretire, scenes::rm_retire, premium_shops::kRetireAction},
+        "spr_shop_purchase", "spr_hud_coin");
     g().draw_prestige_currency_total.clear();
 }
 

@@ -42,20 +42,20 @@ void ActionButton::draw(platform::Canvas& c) {
     if (up()) {
         show(c);
         place();
-    } else if (!rule_->acts_closed) {
+    } else if (!rule_->action.acts_closed) {
         return;
     }
     const Touch t = touch();
     if (t == Touch::once) press();
     if (t != Touch::none) act(t);
     // A swelling button settles only on the frames it is not pressed.
-    if (!(rule_->pulse.swell && t == Touch::once)) settle();
+    if (!(rule_->action.pulse.swell && t == Touch::once)) settle();
 }
 
 void ActionButton::show(platform::Canvas& c) {
     using platform::HAlign;
     draw_self(c);
-    scene::outlined(c, x - 18, y - 16, rule_->label, HAlign::right);
+    scene::outlined(c, x - 18, y - 16, rule_->action.label, HAlign::right);
     if (const std::optional<std::string> p = price())
         scene::outlined(c, x - 28, y - 6, *p, HAlign::right);
     // The picture shows from the next frame, the coin at once.
@@ -79,7 +79,7 @@ void ActionButton::place() {
     }
     x = xorig;
     y = yorig;
-    const ButtonPulse& p = rule_->pulse;
+    const ButtonPulse& p = rule_->action.pulse;
     if (image_xscale < xscaleorig - p.tolerance) image_xscale += p.growth;
     if (image_yscale < yscaleorig - p.tolerance) image_yscale += p.growth;
 }
@@ -89,7 +89,7 @@ ActionButton::Touch ActionButton::touch() {
 }
 
 void ActionButton::press() {
-    const ButtonPulse& p = rule_->pulse;
+    const ButtonPulse& p = rule_->action.pulse;
     if (p.swell) {
         image_xscale *= p.press;
         image_yscale *= p.press;
@@ -100,7 +100,7 @@ void ActionButton::press() {
 }
 
 void ActionButton::settle() {
-    const ButtonPulse& p = rule_->pulse;
+    const ButtonPulse& p = rule_->action.pulse;
     if (p.swell) {
         image_xscale = std::max(xscaleorig, image_xscale / p.settle);
         image_yscale = std::max(yscaleorig, image_yscale / p.settle);

@@ -27,6 +27,19 @@ struct ButtonPulse {
     double snap = 0;
 };
 
+// What a screen's action button says and how it answers: part of the screen's definition.
+struct ActionRule {
+    const char* label;
+    // Whether a release still acts while the curtain closes.
+    bool acts_closed;
+    ButtonPulse pulse;
+};
+
+// The shops' Purchase: it bounces on a release, reads releases while the curtain closes, and
+// its steps of 0.1 and 0.6, not exact in binary, land on the placed scale within a hair.
+inline constexpr ActionRule kPurchase{
+    "Purchase", true, {.swell = false, .press = 1.1, .settle = 0.1, .growth = 0.6, .snap = 1e-9}};
+
 // Stands at its placed scene spot (not on the panel) while its screen offers the pick,
 // elsewhere at x -2000 with scale 0. Its draw shows it, places it, reads the tap and
 // settles, in that order; a screen that reads taps only while open skips the rest closed.
@@ -38,10 +51,7 @@ struct ActionButton : platform::Entity {
     struct Rule {
         double GameState::*flag;
         int scene;
-        const char* label;
-        // Whether a release still acts while the curtain closes.
-        bool acts_closed;
-        ButtonPulse pulse;
+        ActionRule action;
     };
     using Touch = scene::BuyTouch;
 

@@ -25,9 +25,6 @@ constexpr double kInfoDx = look::info_dx;
 using namespace ui::text_colour;
 constexpr double kIconPulse = 1.2, kIconSettle = 0.1;
 constexpr int kArrowEvery = look::arrow_every;
-constexpr double kButtonPulse = 1.1, kButtonSettle = 0.1, kButtonGrowth = 0.6;
-// Steps of 0.1 and 0.6 are not exact in binary: a scale a hair off its placed one is at it.
-constexpr double kButtonHair = 1e-9;
 constexpr double kFrameSpeed = 0.4;
 
 using scene::released_on;
@@ -342,19 +339,9 @@ bool CanBuyMarker::shows() const {
     return panel->entry(e) && def_->marker_shows(g(), e, panel->item_cost(e));
 }
 
-// Shops read a release whatever the flag: it can still buy while the curtain closes.
 void PurchaseButton::setup_button(const ShopDef& d, const char* coin, const char* button) {
     def_ = &d;
-    setup_action({d.flag,
-                  d.scene,
-                  "Purchase",
-                  true,
-                  {.swell = false,
-                   .press = kButtonPulse,
-                   .settle = kButtonSettle,
-                   .growth = kButtonGrowth,
-                   .snap = kButtonHair}},
-                 button, coin);
+    setup_action({d.flag, d.scene, d.action}, button, coin);
 }
 
 bool PurchaseButton::ready() const {

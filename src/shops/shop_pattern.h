@@ -16,10 +16,10 @@ struct GameState;
 // A shop is defined by one ShopDef: its panel kind and flag, its entries (texts and price),
 // its pages of slots (the first slot of a page is selected on turning to it), the slot the
 // info block hangs under, the currency each entry is paid in, the marker's test, the arrows'
-// rule, the status lines, the price text, which entries repeat while held and what reprices
-// after a purchase. A shop derives its panel from ShopPanel, its marker from CanBuyMarker and
-// its button from PurchaseButton, handing each its definition; what differs between shops
-// stays in the definition, never in the pattern.
+// rule, the status lines, the price text, which entries repeat while held, what reprices
+// after a purchase and the button's action rule. A shop derives its panel from ShopPanel, its
+// marker from CanBuyMarker and its button from PurchaseButton, handing each its definition; what
+// differs between shops stays in the definition, never in the pattern.
 namespace shops {
 
 // One catalogue entry; an empty text is an empty line.
@@ -78,6 +78,8 @@ struct ShopDef {
     void (*button_prices)(const GameState& g, std::vector<ShopEntry>& items) = nullptr;
     // The button's picture and coin where they follow the pick; nullptr: those of its setup.
     ButtonArt (*art)(int entry) = nullptr;
+    // What the button says and how its scale answers.
+    ActionRule action = kPurchase;
 };
 
 // Every building's panel waits 1000 pixels left of the view and slides in from scene x -400,

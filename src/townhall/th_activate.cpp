@@ -6,9 +6,12 @@
 
 namespace {
 
-constexpr double kGrowth = 0.6, kBounce = 1.1, kSettle = 0.1;
-// Scales that come back to their placed value through sums of fractional steps.
-constexpr double kTolerance = 1e-6;
+// The shops' bounce, read whatever the flag as the curtain closes too; its scale comes back
+// through sums of fractional steps, so it is at its placed one within a tolerance.
+constexpr shops::ActionRule kActivate{
+    "Activate",
+    true,
+    {.swell = false, .press = 1.1, .settle = 0.1, .growth = 0.6, .tolerance = 1e-6}};
 constexpr int kPuffs = 30;
 constexpr int kFirstPet = 101, kLastPet = 139;
 
@@ -20,17 +23,8 @@ bool can_activate(const GameState& s, int entry) {
 
 }  // namespace
 
-// It reads a release whatever the flag, as the curtain closes too.
 void shopth_purchase::create() {
-    setup_action({&GameState::craft_menu_open_shopth,
-                  scenes::rm_townhall,
-                  "Activate",
-                  true,
-                  {.swell = false,
-                   .press = kBounce,
-                   .settle = kSettle,
-                   .growth = kGrowth,
-                   .tolerance = kTolerance}},
+    setup_action({&GameState::craft_menu_open_shopth, scenes::rm_townhall, kActivate},
                  "spr_shop_purchase", nullptr);
 }
 
