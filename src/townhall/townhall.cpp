@@ -39,7 +39,9 @@ std::string number_text(double v) {
     return fmt::format("{}", v);
 }
 
-double collected(const GameState& s, int entry) {
+}  // namespace
+
+double townhall::collected(const GameState& s, int entry) {
     switch (tab_of(entry)) {
         case 3:
             return s.collected_ore_[entry - 200];
@@ -51,8 +53,6 @@ double collected(const GameState& s, int entry) {
             return 0;
     }
 }
-
-}  // namespace
 
 void ThPlaced::record(const char* sprite, double d, double speed) {
     if (sprite) sprite_index = game().sprites().find(sprite);

@@ -10,6 +10,8 @@
 #include "shops/shop_pattern.h"
 #include "ui/panel.h"
 
+struct GameState;
+
 // The town hall's collection book. The panel holds the book's state (tab, page, selection,
 // pop-in clock) and runs its rules in its draw; everything else only shows what it decides.
 
@@ -147,6 +149,8 @@ inline double slot_y(int k) {
 }  // namespace place
 
 std::span<const shopth_item::Row> icon_rows();
+// How often the kind of an ore, tree or enemy entry fell; 0 for the other tabs.
+double collected(const GameState& s, int entry);
 void register_townhall(platform::World& world);
 // What the book places in a scene; empty outside the town hall.
 std::vector<platform::Placement> townhall_placements(int scene);
