@@ -39,6 +39,11 @@ const PanelSlide& building_slide() {
     return kSlide;
 }
 
+void draw_page_caption(platform::Canvas& c, const hud_pinned& panel, int page, int pages) {
+    outlined(c, panel.x + kCaptionDx, panel.y + kCaptionDy,
+             "Page " + std::to_string(page) + "/" + std::to_string(pages), HAlign::center);
+}
+
 double level_of(const GameState& g, int shop, int entry) {
     switch (shop) {
         case 1:
@@ -164,8 +169,7 @@ void ShopPanel::draw(platform::Canvas& c) {
     if (!def_) return;
     rewrite();
     PanelBase::draw(c);
-    outlined(c, x + kCaptionDx, y + kCaptionDy,
-             "Page " + std::to_string(page) + "/" + std::to_string(pagemax), HAlign::center);
+    draw_page_caption(c, *this, page, pagemax);
     turn_page();
     pin_icons();
     pop_in();
@@ -189,7 +193,7 @@ void ShopPanel::turn_page() {
             break;
         case ArrowRule::step_and_wrap:
             // Both arrows under one release: the left one's rule is read first.
-            page = back ? (page == 1 ? pagemax : page - 1) : (page == pagemax ? 1 : page + 1);
+            page = back ? page_before(page, pagemax) : page_after(page, pagemax);
             break;
     }
     popin.restart();

@@ -96,6 +96,16 @@ inline constexpr double info_dx = 168;
 inline constexpr int arrow_every = 30;
 }  // namespace look
 
+// "Page p/n" beside the top edge's middle of a building's panel.
+void draw_page_caption(platform::Canvas& c, const hud_pinned& panel, int page, int pages);
+// The page an arrow turns to, wrapping round at either end.
+inline int page_after(int page, int pages) {
+    return page < pages ? page + 1 : 1;
+}
+inline int page_before(int page, int pages) {
+    return page > 1 ? page - 1 : pages;
+}
+
 // Level and cap of an entry of shop 1-4; 0 for anything else.
 double level_of(const GameState& g, int shop, int entry);
 double& level_ref(GameState& g, int shop, int entry);

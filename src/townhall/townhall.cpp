@@ -23,7 +23,6 @@ using namespace townhall;
 
 constexpr double kPanelDepth = shops::layer::panel, kRiderDepth = shops::layer::controls,
                  kTopDepth = shops::layer::top;
-constexpr double kLabelDx = shops::look::caption_dx, kLabelDy = shops::look::caption_dy;
 constexpr double kInfoDx = shops::look::info_dx;
 using namespace ui::text_colour;
 constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
@@ -134,9 +133,7 @@ void shop_tausta_th::draw(platform::Canvas& c) {
 }
 
 void shop_tausta_th::draw_page_label(platform::Canvas& c) {
-    outlined(c, x + kLabelDx, y + kLabelDy,
-             "Page " + std::to_string(page) + "/" + std::to_string(pagemax_[std::size_t(tab())]),
-             HAlign::center);
+    shops::draw_page_caption(c, *this, page, pagemax_[std::size_t(tab())]);
 }
 
 void shop_tausta_th::reset_tab(int tapped) {
@@ -151,12 +148,12 @@ void shop_tausta_th::turn_page() {
     const int last = pagemax_[std::size_t(t)];
     if (const auto* right = world().first<shop_arrow_rightth>(); right && released_on(*right)) {
         popin.restart();
-        page = page < last ? page + 1 : 1;
+        page = shops::page_after(page, last);
         item_selected = first_on_page(t, page);
     }
     if (const auto* left = world().first<shop_arrow_leftth>(); left && released_on(*left)) {
         popin.restart();
-        page = page > 1 ? page - 1 : last;
+        page = shops::page_before(page, last);
         item_selected = first_on_page(t, page);
     }
 }
