@@ -44,7 +44,7 @@ void pop_in_frames(benchmark::State& state, platform::Canvas& canvas, platform::
     for (auto _ : state) {
         tap.released = frame++ % 16 == 0;
         game.frame(tap, canvas);
-        benchmark::DoNotOptimize(panel->counter);
+        benchmark::DoNotOptimize(panel->popin.counter());
     }
     state.counters["tab"] = game.state().th_menu_selected;
 }

@@ -1,7 +1,6 @@
 #include "premium_shops/retire_office.h"
 #include "ui/cover.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,7 +14,6 @@
 #include "state/scene_ids.h"
 #include "state/start_values.h"
 #include "ui/field_taps.h"
-#include "ui/hud_input.h"
 #include "ui/outlined.h"
 #include "ui/text_colours.h"
 
@@ -28,10 +26,11 @@ namespace {
 
 using namespace ui::text_colour;
 constexpr double kIconGap = 11, kIconScale = 2;
-constexpr double kHidden = -2000;
 constexpr double kPulseGrow = 1.2, kPulseSettle = 1.03;
-constexpr double kMarkerSpeed = 2;
 constexpr double kChestGold = 1000000;
+// Read only while open; it swells on a release and settles back by a ratio.
+constexpr shops::ActionRule kRetireAction{
+    "Retire", false, {.swell = true, .press = kPulseGrow, .settle = kPulseSettle, .growth = 0}};
 
 constexpr const char* kOffer[] = {
     "Hello adventurer. Welcome to Rusty's Retirement Inc.",
@@ -115,8 +114,6 @@ constexpr std::array<RunReset, 20> kRunResets{{
 
 constexpr int kStrangeSpots[] = {1, 2, 3, 4, 5, 6, 7, 8, 11};
 constexpr int kLastGoldItem = 24, kBuyAll = 999;
-
-using scene::released_on;
 
 }  // namespace
 
@@ -235,69 +232,40 @@ void shop_tausta_retire::draw_offer(platform::Canvas& c) const {
 // ---- The marker ---------------------------------------------------------------------------
 
 void shopretire_can_buy_arrow::create() {
-    xorig = x;
-    yorig = y;
-    depth = shops::layer::top;
-    sprite_index = game().sprites().find("spr_shop_can_buy");
-    image_speed = premium_shops::kMarkerSpeed;
+    setup_offer(&GameState::craft_menu_open_shopretire, false);
 }
 
-void shopretire_can_buy_arrow::draw(platform::Canvas& c) {
-    const GameState& s = g();
-    x = s.money >= premium_shops::kRetireGold ? xorig : premium_shops::kHidden;
-    y = yorig;
-    if (s.craft_menu_open_shopretire == 1) draw_self(c);
+bool shopretire_can_buy_arrow::shows() const {
+    return g().money >= premium_shops::kRetireGold;
 }
 
 // ---- The Retire button --------------------------------------------------------------------
 
 void shopretire_purchase::create() {
-    xorig = x;
-    yorig = y;
-    xscaleorig = image_xscale;
-    yscaleorig = image_yscale;
-    depth = shops::layer::controls;
-    sprite_index = game().sprites().find("spr_shop_purchase");
-    coin_ = game().sprites().find("spr_hud_coin");
-    image_speed = 0;
-    image_index = 0;
+    setup_action(
+        {&GameState::craft_menu_open_shopretire, scenes::rm_retire, premium_shops::kRetireAction},
+        "spr_shop_purchase", "spr_hud_coin");
     g().draw_prestige_currency_total.clear();
 }
 
-void shopretire_purchase::draw(platform::Canvas& c) {
+void shopretire_purchase::before() {
     GameState& s = g();
     s.draw_prestige_currency_total = premium_shops::prestige_text(s.prestige_currency_total);
-    if (s.craft_menu_open_shopretire != 1 || world().scene_index() != scenes::rm_retire) return;
-    show(c);
-    tap();
 }
 
-void shopretire_purchase::show(platform::Canvas& c) const {
+std::optional<std::string> shopretire_purchase::price() const {
+    return "100000";
+}
+
+void shopretire_purchase::show_more(platform::Canvas& c) const {
     const GameState& s = g();
-    draw_self(c);
-    outlined(c, x - 18, y - 16, "Retire", HAlign::right);
-    outlined(c, x - 28, y - 6, "100000", HAlign::right);
-    platform::SpriteDraw coin;
-    coin.sprite = coin_;
-    coin.x = x - 19;
-    coin.y = y + 5;  // beside the price, clear of the title above it
-    coin.xscale = coin.yscale = premium_shops::kIconScale;
-    c.sprite(coin);
     const double left = x - 280;
     outlined(c, left, y - 16, "TOTAL PRESTIGE CURRENCY");
     outlined(c, left, y - 6, "COLLECTed " + s.draw_prestige_currency_total);
     outlined(c, left, y + 4, "Prestige level " + state::number_text(s.prestige_level));
 }
 
-void shopretire_purchase::tap() {
-    using premium_shops::kPulseGrow;
-    if (!premium_shops::released_on(*this)) {
-        image_xscale = std::max(xscaleorig, image_xscale / premium_shops::kPulseSettle);
-        image_yscale = std::max(yscaleorig, image_yscale / premium_shops::kPulseSettle);
-        return;
-    }
-    image_xscale *= kPulseGrow;
-    image_yscale *= kPulseGrow;
+void shopretire_purchase::act(Touch) {
     GameState& s = g();
     if (s.money < premium_shops::kRetireGold) return;
     const auto* panel = world().first<shop_tausta_retire>();

@@ -5,6 +5,7 @@
 #include "platform/entity.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "shops/action_button.h"
 #include "ui/panel.h"
 
 struct GameState;
@@ -63,20 +64,20 @@ struct shop_tausta_retire : PanelBase {
 };
 
 // Stands at its placed spot while the gold would let the player retire.
-struct shopretire_can_buy_arrow : platform::Entity {
-    double xorig = 0, yorig = 0;
+struct shopretire_can_buy_arrow : shops::OfferMarker {
     void create() override;
-    void draw(platform::Canvas& c) override;
+
+  private:
+    bool shows() const override;
 };
 
 // Shows the total and the prestige level; a release over it with the gold in hand retires.
-struct shopretire_purchase : platform::Entity {
-    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
+struct shopretire_purchase : shops::ActionButton {
     void create() override;
-    void draw(platform::Canvas& c) override;
 
   private:
-    void show(platform::Canvas& c) const;
-    void tap();
-    platform::SpriteId coin_ = platform::kNoSprite;
+    void before() override;
+    std::optional<std::string> price() const override;
+    void show_more(platform::Canvas& c) const override;
+    void act(Touch touch) override;
 };

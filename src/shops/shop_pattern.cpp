@@ -24,12 +24,9 @@ const PanelSlide kSlide{.parked = -1000, .step = 60, .start_x = -400};
 constexpr double kCaptionDx = look::caption_dx, kCaptionDy = look::caption_dy;
 constexpr double kInfoDx = look::info_dx;
 using namespace ui::text_colour;
-constexpr double kHidden = -2000;
 constexpr double kIconPulse = 1.2, kIconSettle = 0.1;
 constexpr int kArrowEvery = look::arrow_every;
-constexpr double kButtonPulse = 1.1, kButtonSettle = 0.1, kButtonGrowth = 0.6;
-constexpr double kCoinScale = 2;
-constexpr double kFrameSpeed = 0.4, kMarkerSpeed = 2;
+constexpr double kFrameSpeed = 0.4;
 
 using scene::released_on;
 
@@ -41,6 +38,11 @@ constexpr std::string_view kPanels[] = {"shop_tausta_1", "shop_tausta_2", "shop_
 
 const PanelSlide& building_slide() {
     return kSlide;
+}
+
+void draw_page_caption(platform::Canvas& c, const hud_pinned& panel, int page, int pages) {
+    outlined(c, panel.x + kCaptionDx, panel.y + kCaptionDy,
+             "Page " + std::to_string(page) + "/" + std::to_string(pages), HAlign::center);
 }
 
 double level_of(const GameState& g, int shop, int entry) {
@@ -168,8 +170,7 @@ void ShopPanel::draw(platform::Canvas& c) {
     if (!def_) return;
     rewrite();
     PanelBase::draw(c);
-    outlined(c, x + kCaptionDx, y + kCaptionDy,
-             "Page " + std::to_string(page) + "/" + std::to_string(pagemax), HAlign::center);
+    draw_page_caption(c, *this, page, pagemax);
     turn_page();
     pin_icons();
     pop_in();
@@ -193,7 +194,7 @@ void ShopPanel::turn_page() {
             break;
         case ArrowRule::step_and_wrap:
             // Both arrows under one release: the left one's rule is read first.
-            page = back ? (page == 1 ? pagemax : page - 1) : (page == pagemax ? 1 : page + 1);
+            page = back ? page_before(page, pagemax) : page_after(page, pagemax);
             break;
     }
     popin.restart();
@@ -268,14 +269,16 @@ ShopPanel* shop_panel(const platform::World& world) {
 
 // ---- Riders: icons and arrows -----------------------------------------------------------
 
-void ShopRider::setup_rider(const char* sprite, double d, double speed) {
+void ShopRider::setup_rider(const char* sprite, double d, double speed, const char* panel) {
+    panel_ = panel;
     placed_yscale = image_yscale;
     setup(sprite, d, speed);
     follow();
 }
 
 bool ShopRider::follow() {
-    const ShopPanel* panel = shop_panel(world());
+    const hud_pinned* panel =
+        panel_ ? dynamic_cast<const hud_pinned*>(world().first_named(panel_)) : shop_panel(world());
     if (!panel) return false;
     ride(*panel);
     return true;
@@ -305,22 +308,25 @@ void ShopIcon::draw(platform::Canvas& c) {
         draw_sprite(c, check_, 0, x, y);
 }
 
-void ShopArrow::setup_arrow(const char* sprite, double swell, double settle) {
-    swell_ = swell;
-    settle_ = settle;
+void ShopArrow::setup_arrow(const char* sprite, const Pulse& pulse, const char* panel) {
+    pulse_ = pulse;
     counter = 0;
-    setup_rider(sprite, kRiderDepth, 0);
+    setup_rider(sprite, kRiderDepth, 0, panel);
 }
 
 void ShopArrow::step() {
     counter += 1;
     if (counter >= kArrowEvery) {
-        image_xscale *= swell_;
-        image_yscale *= swell_;
+        image_xscale *= pulse_.swell;
+        image_yscale *= pulse_.swell;
         counter = 0;
     }
-    image_xscale = std::max(placed_scale, image_xscale - settle_);
-    image_yscale = std::max(placed_yscale, image_yscale - settle_);
+    const auto settle = [&](double& scale, double placed) {
+        if (scale > placed) scale -= pulse_.settle;
+        if (scale <= placed + pulse_.snap) scale = placed;
+    };
+    settle(image_xscale, placed_scale);
+    settle(image_yscale, placed_yscale);
     follow();
 }
 
@@ -328,114 +334,67 @@ void ShopArrow::step() {
 
 void CanBuyMarker::setup_marker(const ShopDef& d) {
     def_ = &d;
-    xorig = x;
-    yorig = y;
-    depth = kTopDepth;
-    sprite_index = game().sprites().find("spr_shop_can_buy");
-    image_speed = kMarkerSpeed;
+    setup_offer(d.flag, true);
 }
 
-void CanBuyMarker::draw(platform::Canvas& c) {
-    if (!def_) return;
-    GameState& s = g();
-    if (s.*def_->flag == 1) draw_self(c);
-    x = kHidden;
+bool CanBuyMarker::shows() const {
     const ShopPanel* panel = shop_panel(world());
-    if (!panel) return;
+    if (!panel) return false;
     const int e = panel->item_selected;
-    if (panel->entry(e) && def_->marker_shows(s, e, panel->item_cost(e))) {
-        x = xorig;
-        y = yorig;
-    }
+    return panel->entry(e) && def_->marker_shows(g(), e, panel->item_cost(e));
 }
 
 void PurchaseButton::setup_button(const ShopDef& d, const char* coin, const char* button) {
     def_ = &d;
-    xorig = x;
-    yorig = y;
-    xscaleorig = image_xscale;
-    yscaleorig = image_yscale;
-    sprite_index = game().sprites().find(button);
-    coin_ = game().sprites().find(coin);
-    image_speed = 0;
-    image_index = 0;
-    depth = kRiderDepth;
+    setup_action({d.flag, d.scene, d.action}, button, coin);
 }
 
-void PurchaseButton::draw(platform::Canvas& c) {
-    ShopPanel* panel = def_ ? shop_panel(world()) : nullptr;
-    if (!panel) return;
-    if (def_->button_prices) def_->button_prices(g(), panel->items);
-    if (g().*def_->flag == 1 && world().scene_index() == def_->scene) {
-        show(c, *panel);
-        place(*panel);
-    }
-    // Read whatever the flag: a release can still buy while the curtain closes.
-    tap(*panel);
-    shrink();
+bool PurchaseButton::ready() const {
+    return shop_panel(world()) != nullptr;
 }
 
-void PurchaseButton::show(platform::Canvas& c, const ShopPanel& panel) {
-    draw_self(c);
-    outlined(c, x - 18, y - 16, "Purchase", HAlign::right);
-    outlined(c, x - 28, y - 6, def_->price_text(panel.item_cost(panel.item_selected)),
-             HAlign::right);
-    // The picture shows from the next frame, the coin at once.
-    if (def_->art) {
-        const ButtonArt art = def_->art(panel.item_selected);
-        sprite_index = game().sprites().find(art.button);
-        coin_ = game().sprites().find(art.coin);
-    }
-    platform::SpriteDraw coin;
-    coin.sprite = coin_;
-    coin.x = x - 19;
-    coin.y = y + 5;  // beside the price, clear of the title above it
-    coin.xscale = coin.yscale = kCoinScale;
-    c.sprite(coin);
+void PurchaseButton::before() {
+    if (def_->button_prices) def_->button_prices(g(), shop_panel(world())->items);
 }
 
-void PurchaseButton::place(const ShopPanel& panel) {
-    x = kHidden;
-    if (!panel.entry(panel.item_selected) || at_cap(g(), def_->shop, panel.item_selected)) {
-        image_xscale = image_yscale = 0;
-        return;
-    }
-    x = xorig;
-    y = yorig;
-    if (image_xscale < xscaleorig) image_xscale += kButtonGrowth;
-    if (image_yscale < yscaleorig) image_yscale += kButtonGrowth;
+bool PurchaseButton::offered() const {
+    const ShopPanel& panel = *shop_panel(world());
+    return panel.entry(panel.item_selected) && !at_cap(g(), def_->shop, panel.item_selected);
 }
 
-void PurchaseButton::tap(ShopPanel& panel) {
-    const auto& in = world().input();
+std::optional<std::string> PurchaseButton::price() const {
+    const ShopPanel& panel = *shop_panel(world());
+    return def_->price_text(panel.item_cost(panel.item_selected));
+}
+
+void PurchaseButton::restyle() {
+    if (!def_->art) return;
+    const ButtonArt art = def_->art(shop_panel(world())->item_selected);
+    sprite_index = game().sprites().find(art.button);
+    coin_ = game().sprites().find(art.coin);
+}
+
+PurchaseButton::Touch PurchaseButton::touch() {
+    // Shops without a hold rule buy on the release alone and leave the hold counter be.
+    if (!def_->hold) return ActionButton::touch();
+    const int e = shop_panel(world())->item_selected;
+    return scene::buy_touch(world(), g(), kind_id(), scene::HoldToBuy{}, def_->hold(e));
+}
+
+void PurchaseButton::act(Touch) {
+    ShopPanel& panel = *shop_panel(world());
     GameState& s = g();
     const int e = panel.item_selected;
-    // Shops without a hold rule buy on the release alone and leave the hold counter be.
-    const scene::BuyTouch touch =
-        def_->hold ? scene::buy_touch(world(), s, kind_id(), scene::HoldToBuy{}, def_->hold(e))
-                   : (released_on(*this) ? scene::BuyTouch::once : scene::BuyTouch::none);
-    if (touch == scene::BuyTouch::none) return;
-    if (touch == scene::BuyTouch::once) {
-        if (!(image_xscale > xscaleorig)) image_xscale = kButtonPulse * xscaleorig;
-        if (!(image_yscale > yscaleorig)) image_yscale = kButtonPulse * yscaleorig;
-    }
-    if (panel.entry(e) && def_->currency(s, e) >= panel.item_cost(e) &&
-        world().scene_index() == def_->scene && !at_cap(s, def_->shop, e))
-        buy(panel, e, in.x, in.y);
-}
-
-void PurchaseButton::shrink() {
-    settle_scale(*this, xscaleorig, yscaleorig, kButtonSettle);
-}
-
-void PurchaseButton::buy(ShopPanel& panel, int e, double touch_x, double touch_y) {
+    if (!panel.entry(e) || def_->currency(s, e) < panel.item_cost(e) ||
+        world().scene_index() != def_->scene || at_cap(s, def_->shop, e))
+        return;
+    const auto& in = world().input();
     auto& rng = services().random();
     rng.fresh_seed();
     const int n = int(rng.irandom_range(5, 6));
-    field::puffs<dust_2>(world(), n, touch_x, touch_y, kTopDepth - 1);
+    field::puffs<dust_2>(world(), n, in.x, in.y, kTopDepth - 1);
     if (const ShopIcon* i = panel.icon(e))
         field::puffs<dust_2>(world(), n, i->x - 4, i->y - 4, kTopDepth);
-    GameState& s = g();
     scene::pay_and_level_up(s, def_->currency(s, e), panel.item_cost(e),
                             level_ref(s, def_->shop, e), def_->levels(s, e));
     if (def_->after_purchase) def_->after_purchase(s, e);
@@ -476,11 +435,11 @@ std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* b
 }  // namespace shops
 
 void shop_arrow_right::create() {
-    setup_arrow("spr_shop_arrow_right", 1.2, 0.02);
+    setup_arrow("spr_shop_arrow_right", shops::kRightArrow);
 }
 
 void shop_arrow_left::create() {
-    setup_arrow("spr_shop_arrow_left", 1.3, 0.03);
+    setup_arrow("spr_shop_arrow_left", shops::kLeftArrow);
 }
 
 void shop_kehys::create() {

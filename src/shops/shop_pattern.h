@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "shops/action_button.h"
 #include "ui/buying.h"
 #include "ui/panel.h"
 
@@ -15,10 +16,10 @@ struct GameState;
 // A shop is defined by one ShopDef: its panel kind and flag, its entries (texts and price),
 // its pages of slots (the first slot of a page is selected on turning to it), the slot the
 // info block hangs under, the currency each entry is paid in, the marker's test, the arrows'
-// rule, the status lines, the price text, which entries repeat while held and what reprices
-// after a purchase. A shop derives its panel from ShopPanel, its marker from CanBuyMarker and
-// its button from PurchaseButton, handing each its definition; what differs between shops
-// stays in the definition, never in the pattern.
+// rule, the status lines, the price text, which entries repeat while held, what reprices
+// after a purchase and the button's action rule. A shop derives its panel from ShopPanel, its
+// marker from CanBuyMarker and its button from PurchaseButton, handing each its definition; what
+// differs between shops stays in the definition, never in the pattern.
 namespace shops {
 
 // One catalogue entry; an empty text is an empty line.
@@ -77,6 +78,8 @@ struct ShopDef {
     void (*button_prices)(const GameState& g, std::vector<ShopEntry>& items) = nullptr;
     // The button's picture and coin where they follow the pick; nullptr: those of its setup.
     ButtonArt (*art)(int entry) = nullptr;
+    // What the button says and how its scale answers.
+    ActionRule action = kPurchase;
 };
 
 // Every building's panel waits 1000 pixels left of the view and slides in from scene x -400,
@@ -92,6 +95,16 @@ inline constexpr double caption_dx = 167, caption_dy = -2;
 inline constexpr double info_dx = 168;
 inline constexpr int arrow_every = 30;
 }  // namespace look
+
+// "Page p/n" beside the top edge's middle of a building's panel.
+void draw_page_caption(platform::Canvas& c, const hud_pinned& panel, int page, int pages);
+// The page an arrow turns to, wrapping round at either end.
+inline int page_after(int page, int pages) {
+    return page < pages ? page + 1 : 1;
+}
+inline int page_before(int page, int pages) {
+    return page > 1 ? page - 1 : pages;
+}
 
 // Level and cap of an entry of shop 1-4; 0 for anything else.
 double level_of(const GameState& g, int shop, int entry);
@@ -163,14 +176,17 @@ struct ShopPanel : PanelBase {
 // The shop panel of this scene, or nullptr.
 ShopPanel* shop_panel(const platform::World& world);
 
-// What keeps its placed offset to the shop's panel.
+// What keeps its placed offset to the shop's panel, or to the panel of the kind it names.
 struct ShopRider : PanelControl {
     double placed_yscale = 1;
 
   protected:
-    void setup_rider(const char* sprite, double depth, double speed);
+    void setup_rider(const char* sprite, double depth, double speed, const char* panel = nullptr);
     // Re-pins to the panel; false while the scene holds none.
     bool follow();
+
+  private:
+    const char* panel_ = nullptr;
 };
 
 // An icon: one kind under every name of every shop, each bound to its entry.
@@ -197,50 +213,54 @@ const char* picture_sheet(int shop);
 
 // The page arrows swell by themselves and read no taps: the panel reads those.
 struct ShopArrow : ShopRider {
+    // How an arrow swells and settles back: `swell` times every arrow_every frames, back by
+    // `settle` a frame; a scale within `snap` above the placed one becomes the placed one.
+    struct Pulse {
+        double swell, settle, snap = 0;
+    };
     int counter = 0;
     void step() override;
     // Where its update pinned it, whatever the flag: off screen with a parked panel.
     void draw(platform::Canvas& c) override { draw_self(c); }
 
   protected:
-    void setup_arrow(const char* sprite, double swell, double settle);
+    void setup_arrow(const char* sprite, const Pulse& pulse, const char* panel = nullptr);
 
   private:
-    double swell_ = 1, settle_ = 0;
+    Pulse pulse_{1, 0};
 };
+
+// The two arrows every shop's pulse: the left one swells more and settles faster.
+inline constexpr ShopArrow::Pulse kRightArrow{1.2, 0.02}, kLeftArrow{1.3, 0.03};
 
 // Stands at its placed scene spot while the pick can be bought, else at x -2000; drawn only
 // while the shop is open. It decides after drawing, so it answers a frame late.
-struct CanBuyMarker : platform::Entity {
-    double xorig = 0, yorig = 0;
-    void draw(platform::Canvas& c) override;
-
+struct CanBuyMarker : OfferMarker {
   protected:
     void setup_marker(const ShopDef& def);
 
   private:
+    bool shows() const override;
     const ShopDef* def_ = nullptr;
 };
 
-// The purchase button stands at its placed scene spot (not on the panel) while the pick is
-// below its cap. Its draw shows it, places it, reads the tap and shrinks, in that order.
-struct PurchaseButton : platform::Entity {
-    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
-    void draw(platform::Canvas& c) override;
-
+// The purchase button: offered while the pick is below its cap, it buys on a release or,
+// where the shop says so, while held.
+struct PurchaseButton : ActionButton {
   protected:
     void setup_button(const ShopDef& def, const char* coin,
                       const char* button = "spr_shop_purchase");
 
   private:
-    void show(platform::Canvas& c, const ShopPanel& panel);
-    void place(const ShopPanel& panel);
-    void tap(ShopPanel& panel);
-    void shrink();
-    void buy(ShopPanel& panel, int entry, double touch_x, double touch_y);
+    bool ready() const override;
+    void before() override;
+    bool offered() const override;
+    std::optional<std::string> price() const override;
+    void restyle() override;
+    Touch touch() override;
+    void act(Touch touch) override;
 
     const ShopDef* def_ = nullptr;
-    platform::SpriteId coin_ = platform::kNoSprite;
 };
 
 // Screen places shared by the shops: the band of the room they use and the grid of slots.
@@ -254,12 +274,12 @@ inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
                         arrow_y = first_slot_y + slot_gap / 2;
 inline constexpr double button_x = 266, button_y = 423;
 inline constexpr double marker_x = 160, marker_y = 423;
-// Screen spot of place k (1-16) of a page.
+// Screen spot of place k (1-16) of a page whose first row stands at `top`.
 inline double slot_x(int k) {
     return first_slot_x + slot_gap * ((k - 1) % slots_per_row);
 }
-inline double slot_y(int k) {
-    return first_slot_y + slot_gap * ((k - 1) / slots_per_row);
+inline double slot_y(int k, double top = first_slot_y) {
+    return top + slot_gap * ((k - 1) / slots_per_row);
 }
 }  // namespace place
 

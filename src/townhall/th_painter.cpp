@@ -27,16 +27,7 @@ int medal_frame(double rank) {
 
 // What counts whether an entry is earned: its rank or ownership, or how often its kind fell.
 double entry_value(const GameState& s, int e) {
-    switch (tab_of(e)) {
-        case 3:
-            return s.collected_ore_[e - 200];
-        case 4:
-            return s.collected_tree_[e - 300];
-        case 5:
-            return s.collected_enemy_[e - 400];
-        default:
-            return s.shopth_item_level_[e];
-    }
+    return tab_of(e) >= 3 ? collected(s, e) : s.shopth_item_level_[e];
 }
 
 std::string picture_of(int e) {

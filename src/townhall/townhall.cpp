@@ -24,13 +24,10 @@ using namespace townhall;
 
 constexpr double kPanelDepth = shops::layer::panel, kRiderDepth = shops::layer::controls,
                  kTopDepth = shops::layer::top;
-constexpr double kLabelDx = shops::look::caption_dx, kLabelDy = shops::look::caption_dy;
 constexpr double kInfoDx = shops::look::info_dx;
 using namespace ui::text_colour;
 constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
 constexpr double kFramePulse = 1.2, kFrameSettle = 1.03;
-constexpr int kArrowEvery = shops::look::arrow_every;
-constexpr double kPopEnd = 30, kPopClock = 2, kPopGrowth = 0.5;
 // Scales that come back to their placed value through sums of fractional steps.
 constexpr double kTolerance = 1e-6;
 
@@ -42,7 +39,9 @@ std::string number_text(double v) {
     return fmt::format("{}", v);
 }
 
-double collected(const GameState& s, int entry) {
+}  // namespace
+
+double townhall::collected(const GameState& s, int entry) {
     switch (tab_of(entry)) {
         case 3:
             return s.collected_ore_[entry - 200];
@@ -55,14 +54,13 @@ double collected(const GameState& s, int entry) {
     }
 }
 
-}  // namespace
-
 void ThPlaced::record(const char* sprite, double d, double speed) {
     if (sprite) sprite_index = game().sprites().find(sprite);
     depth = d;
     image_speed = speed;
-    xorig = x;
-    yorig = y;
+    placed_x = x;
+    placed_y = y;
+    placed_scale = image_xscale;
     xscaleorig = image_xscale;
     yscaleorig = image_yscale;
 }
@@ -79,7 +77,7 @@ void shop_tausta_th::create() {
     g().craft_menu_open_shopth = 1;
     page = 1;
     for (int t = 1; t <= kTabs; ++t) pagemax_[std::size_t(t)] = page_count(t);
-    counter = 0;
+    popin.restart();
     item_selected = 1;
     item_name.clear();
 }
@@ -136,14 +134,12 @@ void shop_tausta_th::draw(platform::Canvas& c) {
 }
 
 void shop_tausta_th::draw_page_label(platform::Canvas& c) {
-    outlined(c, x + kLabelDx, y + kLabelDy,
-             "Page " + std::to_string(page) + "/" + std::to_string(pagemax_[std::size_t(tab())]),
-             HAlign::center);
+    shops::draw_page_caption(c, *this, page, pagemax_[std::size_t(tab())]);
 }
 
 void shop_tausta_th::reset_tab(int tapped) {
     if (!tapped) return;
-    counter = 0;
+    popin.restart();
     page = 1;
     item_selected = first_on_page(tapped, 1);
 }
@@ -152,40 +148,35 @@ void shop_tausta_th::turn_page() {
     const int t = tab();
     const int last = pagemax_[std::size_t(t)];
     if (const auto* right = world().first<shop_arrow_rightth>(); right && released_on(*right)) {
-        counter = 0;
-        page = page < last ? page + 1 : 1;
+        popin.restart();
+        page = shops::page_after(page, last);
         item_selected = first_on_page(t, page);
     }
     if (const auto* left = world().first<shop_arrow_leftth>(); left && released_on(*left)) {
-        counter = 0;
-        page = page > 1 ? page - 1 : last;
+        popin.restart();
+        page = shops::page_before(page, last);
         item_selected = first_on_page(t, page);
     }
 }
 
 void shop_tausta_th::repin() {
-    const double dx = x - placed_x;
     each_entry([&](int e) {
-        if (shopth_item* i = icon(e)) i->x = i->xorig + dx;
+        if (shopth_item* i = icon(e)) i->rides(*this);
     });
-    world().each<th_menu>([&](th_menu& m) { m.x = m.xorig + dx; });
+    world().each<th_menu>([&](th_menu& m) { m.rides(*this); });
 }
 
 void shop_tausta_th::page_contents(bool tab_tap) {
     const shopth_item* target_icon = icon(201);
     const double scale = target_icon ? target_icon->xscaleorig : 1;
-    if (counter < kPopEnd) counter += kPopClock;
+    popin.tick();
     const bool shown_open = open();
     const int t = tab();
     each_entry([&](int e) {
         shopth_item* i = icon(e);
         if (!i) return;
-        if (tab_tap || page_of(e) != page) i->image_xscale = i->image_yscale = 0;
-        // The pop-in runs on every frame the page is up, so a shrunk icon grows back.
-        if (page_of(e) == page && counter >= position_of(e)) {
-            if (i->image_xscale < scale - kTolerance) i->image_xscale += kPopGrowth;
-            if (i->image_yscale < scale - kTolerance) i->image_yscale += kPopGrowth;
-        }
+        if (tab_tap || page_of(e) != page) PopIn::collapse(*i);
+        if (page_of(e) == page) popin.grow(*i, position_of(e), scale - kTolerance);
         i->visible = shown_open && tab_of(e) == t && page_of(e) == page;
     });
 }
@@ -294,36 +285,16 @@ void th_kehys::draw(platform::Canvas& c) {
     image_yscale = image_yscale > yscaleorig ? image_yscale / kFrameSettle : yscaleorig;
 }
 
-void th_arrow::setup_arrow(const char* sprite, double factor, double shrink) {
-    factor_ = factor;
-    shrink_ = shrink;
-    pulse_counter = 0;
-    record(sprite, kRiderDepth, 0);
-}
-
-void th_arrow::step() {
-    pulse_counter += 1;
-    if (pulse_counter >= kArrowEvery) {
-        image_xscale *= factor_;
-        image_yscale *= factor_;
-        pulse_counter = 0;
-    }
-    if (image_yscale > yscaleorig) image_yscale -= shrink_;
-    if (image_yscale <= yscaleorig + kTolerance) image_yscale = yscaleorig;
-    if (image_xscale > xscaleorig) image_xscale -= shrink_;
-    if (image_xscale <= xscaleorig + kTolerance) image_xscale = xscaleorig;
-    if (const auto* panel = world().first<shop_tausta_th>()) {
-        x = panel->x + xorig - panel->placed_x;
-        y = panel->y + yorig - panel->placed_y;
-    }
-}
-
+// Their scales come back to the placed one through sums of fractional steps.
 void shop_arrow_rightth::create() {
-    setup_arrow("spr_shop_arrow_right", 1.2, 0.02);
+    setup_arrow("spr_shop_arrow_right",
+                {shops::kRightArrow.swell, shops::kRightArrow.settle, kTolerance},
+                "shop_tausta_th");
 }
 
 void shop_arrow_leftth::create() {
-    setup_arrow("spr_shop_arrow_left", 1.3, 0.03);
+    setup_arrow("spr_shop_arrow_left",
+                {shops::kLeftArrow.swell, shops::kLeftArrow.settle, kTolerance}, "shop_tausta_th");
 }
 
 void shop_kehys_th::create() {
@@ -331,5 +302,5 @@ void shop_kehys_th::create() {
 }
 
 void shopth_can_buy_arrow::create() {
-    record("spr_shop_can_buy", kTopDepth, 2);
+    setup_offer(&GameState::craft_menu_open_shopth, false);
 }

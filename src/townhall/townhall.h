@@ -7,14 +7,21 @@
 #include "platform/entity.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "shops/shop_pattern.h"
 #include "ui/panel.h"
+
+struct GameState;
 
 // The town hall's collection book. The panel holds the book's state (tab, page, selection,
 // pop-in clock) and runs its rules in its draw; everything else only shows what it decides.
 
-// What the book places keeps its placed position and scales.
-struct ThPlaced : platform::Entity {
-    double xorig = 0, yorig = 0, xscaleorig = 1, yscaleorig = 1;
+// What the book places keeps its placed position and scales; what rides on the book keeps
+// its placed offset to it.
+struct ThPlaced : PanelControl {
+    double xscaleorig = 1, yscaleorig = 1;
+    // Where it was placed, not pinned to the view: the book moves what rides on it.
+    void draw(platform::Canvas& c) override { draw_self(c); }
+    void rides(const PanelBase& book) { ride(book); }
 
   protected:
     void record(const char* sprite, double depth, double speed);
@@ -34,7 +41,8 @@ struct shop_tausta_th : PanelBase {
     double xx = 0;
     int page = 1;
     std::array<int, 6> pagemax_{};
-    double counter = 0;
+    // Runs on every frame the page is up, so a shrunk icon grows back.
+    PopIn popin;
     int item_selected = 1;
     std::string item_name, item_desc_line_1, item_desc_line_2;
 
@@ -73,21 +81,11 @@ struct th_kehys : ThPlaced {
     void draw(platform::Canvas& c) override;
 };
 
-// The page arrows pulse by themselves and follow the panel; the panel reads their taps.
-struct th_arrow : ThPlaced {
-    int pulse_counter = 0;
-    void step() override;
-
-  protected:
-    void setup_arrow(const char* sprite, double factor, double shrink);
-
-  private:
-    double factor_ = 1, shrink_ = 0;
-};
-struct shop_arrow_rightth : th_arrow {
+// The book's page arrows: the shops' arrows on the book, settling with a tolerance.
+struct shop_arrow_rightth : shops::ShopArrow {
     void create() override;
 };
-struct shop_arrow_leftth : th_arrow {
+struct shop_arrow_leftth : shops::ShopArrow {
     void create() override;
 };
 
@@ -96,21 +94,24 @@ struct shop_kehys_th : ThPlaced {
     void create() override;
 };
 
-// Kept for its picture only: nothing in the book places, moves or reads it.
-struct shopth_can_buy_arrow : ThPlaced {
+// The book's can-buy marker: it sells nothing, so where placed the marker never stands.
+// Nothing in the book places it.
+struct shopth_can_buy_arrow : shops::OfferMarker {
     void create() override;
+
+  private:
+    bool shows() const override { return false; }
 };
 
 // "Activate": makes the selected, owned pet the active one.
-struct shopth_purchase : ThPlaced {
+struct shopth_purchase : shops::ActionButton {
     void create() override;
-    void draw(platform::Canvas& c) override;
 
   private:
-    void show(platform::Canvas& c);
-    void place(const shop_tausta_th& panel);
-    void tap(const shop_tausta_th& panel);
-    void shrink();
+    const shop_tausta_th& panel() const;
+    bool ready() const override;
+    bool offered() const override;
+    void act(Touch touch) override;
 };
 
 // Paints each visible entry's picture on its icon and darkens what is not yet earned.
@@ -127,25 +128,29 @@ struct draw_shopth_sprites : platform::Entity {
 
 namespace townhall {
 
-// Where the book stands on the screen.
+// Where the book stands on the screen: on a shop's band and grid, its slots one tab title
+// lower, its tabs and button along the bottom edge.
 namespace place {
-inline constexpr double panel_x = 12, panel_y = 210;
-inline constexpr double slot_gap = 36;
-inline constexpr double first_slot_x = 180 - 3.5 * slot_gap, first_slot_y = 262;
-inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
-                        arrow_y = first_slot_y + slot_gap / 2;
+using shops::place::arrow_left_x;
+using shops::place::arrow_right_x;
+using shops::place::first_slot_x;
+using shops::place::panel_x;
+using shops::place::panel_y;
+using shops::place::slot_gap;
+using shops::place::slot_x;
+inline constexpr double first_slot_y = 262;
+inline constexpr double arrow_y = first_slot_y + slot_gap / 2;
 inline constexpr double tab_x = 36, tab_gap = 40, tab_y = 423;
 inline constexpr double button_x = 330, button_y = 423;
 inline constexpr double icon_px = 32;  // the size an entry's picture is fitted to
-inline double slot_x(int k) {
-    return first_slot_x + slot_gap * ((k - 1) % 8);
-}
 inline double slot_y(int k) {
-    return first_slot_y + slot_gap * ((k - 1) / 8);
+    return shops::place::slot_y(k, first_slot_y);
 }
 }  // namespace place
 
 std::span<const shopth_item::Row> icon_rows();
+// How often the kind of an ore, tree or enemy entry fell; 0 for the other tabs.
+double collected(const GameState& s, int entry);
 void register_townhall(platform::World& world);
 // What the book places in a scene; empty outside the town hall.
 std::vector<platform::Placement> townhall_placements(int scene);

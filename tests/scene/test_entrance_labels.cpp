@@ -10,10 +10,10 @@
 #include "field/hub_layout.h"
 #include "field/nodes.h"
 #include "platform/game.h"
+#include "scene/credits.h"
 #include "scene/hud.h"
 #include "scene/rm_main_controller.h"
 #include "scene_test_util.h"
-#include "scene/credits.h"
 #include "state/game_state.h"
 #include "state/scene_ids.h"
 

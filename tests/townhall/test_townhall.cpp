@@ -166,9 +166,9 @@ TEST(TownHallBook, ATabTapRestartsItsPopIn) {
     b.h.run(1);
     EXPECT_EQ(b.icon(15).image_xscale, 1) << "frame 9";
     EXPECT_EQ(b.icon(16).image_yscale, 1);
-    EXPECT_EQ(b.panel().counter, 18);
+    EXPECT_EQ(b.panel().popin.counter(), 18);
     b.h.run(10);
-    EXPECT_EQ(b.panel().counter, 30);
+    EXPECT_EQ(b.panel().popin.counter(), 30);
     EXPECT_EQ(b.icon(17).image_xscale, 0) << "other pages are held at 0";
 }
 
@@ -317,7 +317,7 @@ TEST(TownHallSelection, IconTaps) {
 
 TEST(TownHallSelection, OverlappingIconsPickTheHigherEntry) {
     Book b;
-    b.icon(3).xorig = b.icon(2).xorig + 8;
+    b.icon(3).placed_x = b.icon(2).placed_x + 8;
     b.h.run(1);
     b.h.tap(b.icon(3).x - 4, b.icon(3).y);
     EXPECT_EQ(b.panel().item_selected, 3);
