@@ -107,15 +107,31 @@ platform::Box placed_box(const platform::Entity& e) {
     return {e.x - d->origin_x * s, e.y - d->origin_y * s, d->width * s, d->height * s};
 }
 
+// The controls and icons shown among the counters, with their boxes: read once a frame for
+// all the counters.
+struct Neighbour {
+    const platform::Entity* e;
+    platform::Box box;
+};
+
+std::vector<Neighbour> neighbours(const platform::World& world) {
+    std::vector<Neighbour> out;
+    for (const platform::Entity* e : world.all_named(counter_kinds(world).neighbours)) {
+        if (!e->visible) continue;
+        const platform::Box b = placed_box(*e);
+        if (!b.empty()) out.push_back({e, b});
+    }
+    return out;
+}
+
 // How far a counter can run from x before it meets the next control or icon shown on its
 // line, or the screen's right edge.
-double room_from(const platform::World& world, const platform::Entity& icon, double x, double top,
-                 double bottom) {
+double room_from(const platform::World& world, const std::vector<Neighbour>& around,
+                 const platform::Entity& icon, double x, double top, double bottom) {
     double right = world.camera().x + platform::kScreenW;
-    for (const platform::Entity* e : world.all_named(counter_kinds(world).neighbours)) {
-        if (e == &icon || !e->visible) continue;
-        const platform::Box b = placed_box(*e);
-        if (b.empty() || b.y >= bottom || b.y + b.h <= top || b.x <= x) continue;
+    for (const Neighbour& n : around) {
+        const platform::Box& b = n.box;
+        if (n.e == &icon || b.y >= bottom || b.y + b.h <= top || b.x <= x) continue;
         right = std::min(right, b.x);
     }
     return right - kCounterGap - x;
@@ -123,12 +139,12 @@ double room_from(const platform::World& world, const platform::Entity& icon, dou
 
 // A count too wide for its place steps down to the small font, which stays sharp, before it
 // shrinks.
-void beside(const platform::World& world, platform::Canvas& c, const platform::Entity* icon,
-            std::string text) {
+void beside(const platform::World& world, const std::vector<Neighbour>& around, platform::Canvas& c,
+            const platform::Entity* icon, std::string text) {
     if (!icon) return;
     const double x = icon->x + kCounterDx, y = icon->y + kCounterDy;
     const double h = c.measure(FontId::fnt_main, text).h;
-    const double room = room_from(world, *icon, x, y, y + h);
+    const double room = room_from(world, around, *icon, x, y, y + h);
     FontId font = FontId::fnt_main;
     double top = y;
     if (fit_scale(c, font, text, room) < 1) {
@@ -140,14 +156,15 @@ void beside(const platform::World& world, platform::Canvas& c, const platform::E
 
 void currency_counters(const platform::World& world, const GameState& g, platform::Canvas& c) {
     const CounterKinds& ids = counter_kinds(world);
+    const std::vector<Neighbour> around = neighbours(world);
     const auto icons = currency_icons();
     for (size_t i = 0; i < icons.size(); ++i) {
         const CurrencyIconDef& k = icons[i];
         if (k.count == &GameState::draw_enchants && !(g.enchants > 0)) continue;
-        beside(world, c, world.first_named(ids.currencies[i]), g.*k.count);
+        beside(world, around, c, world.first_named(ids.currencies[i]), g.*k.count);
     }
     if (g.legacy2 > 0)
-        beside(world, c, world.first_named(ids.legacy2),
+        beside(world, around, c, world.first_named(ids.legacy2),
                fmt::format("{:.0f}", std::floor(g.legacy2)));
 }
 
