@@ -5,12 +5,12 @@
 #include <string>
 
 #include "craft/craft_setup.h"
+#include "field/room_changer.h"
 #include "player/automine_menu.h"
 #include "player/boost_buttons.h"
 #include "player/field_aids.h"
 #include "player/field_buttons.h"
 #include "player/ukko.h"
-#include "field/room_changer.h"
 #include "state/game_state.h"
 #include "state/item_ids.h"
 #include "state/scene_ids.h"
