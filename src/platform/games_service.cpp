@@ -68,6 +68,11 @@ void GamesService::load_scores(const std::string& stamp) {
         std::fprintf(stderr, "morvask: %s\n", said.c_str());
         log_.write(said);
         scores_refused_ = !k.kept;
+        damaged_notice_ = k.kept
+                              ? "The leaderboards file was damaged. A copy of it is kept as " +
+                                    k.aside.filename().string() + "."
+                              : "The leaderboards file is damaged and could not be copied, so new "
+                                "scores are not written.";
     }
     IniStore s;
     s.set_text(k.text);

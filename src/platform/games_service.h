@@ -45,6 +45,8 @@ class GamesService {
     // Keeps the best score of each board.
     void post_score(std::string_view board, double score);
     std::optional<double> best_score(std::string_view board) const;
+    // What to tell the player about a damaged scores file met at start; empty when whole.
+    const std::string& damaged_notice() const { return damaged_notice_; }
     // An overlay listing the boards until tapped (or the back key).
     void show_leaderboards();
     bool leaderboards_showing() const { return showing_; }
@@ -91,6 +93,7 @@ class GamesService {
     std::optional<std::string> hand_back_;
     std::vector<std::pair<std::string, double>> scores_;  // first-post order
     bool scores_dirty_ = false;
+    std::string damaged_notice_;   // for the player, when the scores file was damaged
     bool scores_refused_ = false;  // a damaged scores file could not be kept aside: never write it
     AsyncQueue queue_;
 };

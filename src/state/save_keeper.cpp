@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/game.h"
+#include "platform/games_service.h"
 #include "platform/ini_store.h"
 #include "state/finite_numbers.h"
 #include "state/game_state.h"
@@ -155,6 +156,9 @@ void load_at_start(platform::Game& game) {
     remove_stale_temp_files(services.data_dir());
     const SaveFileCheck c = check_save_file(file);
     if (c.found != SaveFound::none && c.found != SaveFound::sound) set_aside(game, file, c);
+    // The scores were read with the services; a damaged file is told with the save's news.
+    if (const std::string& n = services.games().damaged_notice(); !n.empty())
+        services.device().show_message(n);
     load_text(game.state(), c.text, services.clock().now_days());
 }
 

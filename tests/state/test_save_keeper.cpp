@@ -279,6 +279,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuietSave,
                              return std::string(i.param.name);
                          });
 
+// A damaged scores file is told as a damaged save is, beside a whole save that says nothing.
+TEST(DamagedScores, AreToldInTheWindowWithTheCopysName) {
+    TempDir dir;
+    save_test::write_file(dir.file("saves.ini"), played_text());
+    save_test::write_file(dir.file("leaderboards.ini"),
+                          std::string("[hours_played]\nbest=2\n[x]\nbest=") + '\0' + "\n");
+    Launch l(dir.path());
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("leaderboards.ini.damaged-", 0) == 0)
+            aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(l.first_message, "The leaderboards file was damaged. A copy of it is kept as " +
+                                   aside[0].filename().string() + ".");
+}
+
 TEST(SaveFailure, KeepsTheOldFileAndIsToldOnceInTheWindow) {
     TempDir dir;
     save_test::write_file(dir.file("saves.ini"), played_text());
