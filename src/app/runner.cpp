@@ -105,7 +105,7 @@ class Session {
 
     // The system may end a game in the background without a word: what was played is kept.
     void to_background() {
-        if (game_->world().scene_index() >= scenes::rm_main) state::save(*game_);
+        if (scenes::is_play_scene(game_->world().scene_index())) state::save(*game_);
     }
 
     // Runs one frame with the script's input merged with the live input.

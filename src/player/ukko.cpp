@@ -124,12 +124,10 @@ bool floors_down_in(int scene) {
 }  // namespace
 
 namespace player {
+
 bool mode_works_in(int mode, int scene) {
     return steers_in(mode, scene) || floors_down_in(scene);
 }
-}  // namespace player
-
-namespace player {
 
 bool over_control(const platform::World& w, double x, double y) {
     return w.at_point_named(touch_kinds(w).controls, x, y) != nullptr;

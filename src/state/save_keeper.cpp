@@ -193,7 +193,7 @@ SaveResult save(platform::Game& game) {
 }
 
 bool save_before_end(platform::Game& game, const std::string& message) {
-    if (game.world().scene_index() < scenes::rm_main) return true;
+    if (!scenes::is_play_scene(game.world().scene_index())) return true;
     auto& keeper = game.extension<SaveKeeper>();
     auto& services = game.services();
     if (!keeper.refused) {
