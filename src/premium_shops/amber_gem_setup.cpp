@@ -27,14 +27,8 @@ void register_amber_and_gem_shops(platform::World& world) {
 }
 
 std::vector<platform::Placement> amber_and_gem_placements(int scene) {
-    if (scene == scenes::shop(3))
-        return shops::shop_placements(amber_shop(), "shop3_purchase", "shop_kehys3",
-                                      "shop3_can_buy_arrow", "shop_arrow_right3",
-                                      "shop_arrow_left3");
-    if (scene == scenes::rm_shop4)
-        return shops::shop_placements(gem_shop(), "shop4_purchase", "shop_kehys4",
-                                      "shop4_can_buy_arrow", "shop_arrow_right4",
-                                      "shop_arrow_left4");
+    if (scene == scenes::shop(3)) return shops::placements(amber_shop());
+    if (scene == scenes::rm_shop4) return shops::placements(gem_shop());
     return {};
 }
 

@@ -97,12 +97,6 @@ shops::ButtonArt art(int entry) {
     return {"spr_shop_purchase_amber", "spr_hud_amber"};
 }
 
-std::vector<int> slots(int first, int last) {
-    std::vector<int> out;
-    for (int i = first; i <= last; ++i) out.push_back(i);
-    return out;
-}
-
 }  // namespace
 
 double amber_level_price(int entry, double level) {
@@ -123,7 +117,8 @@ const shops::ShopDef& amber_shop() {
         d.panel = "shop_tausta_3";
         d.flag = &GameState::craft_menu_open_shop3;
         d.scene = scenes::shop(3);
-        d.pages = {slots(1, 16), slots(17, 32), slots(33, 36)};
+        d.tabs = shops::one_tab(
+            {shops::slot_range(1, 16), shops::slot_range(17, 32), shops::slot_range(33, 36)});
         d.anchor = 17;
         d.entries = amber_shop_entries;
         d.currency = paid_with;
@@ -137,6 +132,7 @@ const shops::ShopDef& amber_shop() {
         d.reprice = scene::price_all;
         d.button_prices = level_prices;
         d.art = art;
+        d.kinds = shops::shop_kinds(3);
         return d;
     }();
     return kDef;

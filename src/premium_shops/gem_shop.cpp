@@ -70,12 +70,6 @@ std::string plain_price(double price) {
     return state::number_text(price);
 }
 
-std::vector<int> all_items() {
-    std::vector<int> out;
-    for (int i = 1; i <= kItems; ++i) out.push_back(i);
-    return out;
-}
-
 }  // namespace
 
 double gem_bonus_per_level(int item) {
@@ -96,7 +90,7 @@ const shops::ShopDef& gem_shop() {
         d.panel = "shop_tausta_4";
         d.flag = &GameState::craft_menu_open_shop4;
         d.scene = scenes::rm_shop4;
-        d.pages = {all_items()};
+        d.tabs = shops::one_tab({shops::slot_range(1, kItems)});
         d.anchor = 1;
         d.entries = gem_shop_entries;
         d.currency = gems;
@@ -108,6 +102,7 @@ const shops::ShopDef& gem_shop() {
         d.levels = one_level;
         d.after_purchase = nullptr;
         d.reprice = scene::price_all;
+        d.kinds = shops::shop_kinds(4);
         return d;
     }();
     return kDef;

@@ -161,13 +161,30 @@ void pay_and_retire(GameState& g, double payout) {
     g.craft_menu_open_shopretire = 0;
 }
 
+const shops::ShopDef& retire_office() {
+    static const shops::ShopDef kDef = [] {
+        namespace p = retire_place;
+        shops::ShopDef d;
+        d.panel = "shop_tausta_retire";
+        d.sprite = "spr_retire_tausta";
+        d.flag = &GameState::craft_menu_open_shopretire;
+        d.scene = scenes::rm_retire;
+        d.action = kRetireAction;
+        d.board = shop_tausta_retire::draw_offer;
+        d.kinds = {.button = "shopretire_purchase", .marker = "shopretire_can_buy_arrow"};
+        d.places = {.panel_x = p::panel_x,
+                    .panel_y = p::panel_y,
+                    .button_x = p::button_x,
+                    .button_y = p::button_y,
+                    .marker_x = p::marker_x,
+                    .marker_y = p::marker_y};
+        return d;
+    }();
+    return kDef;
+}
+
 std::vector<platform::Placement> retire_placements() {
-    namespace p = retire_place;
-    return {
-        {"shop_tausta_retire", p::panel_x, p::panel_y},
-        {"shopretire_purchase", p::button_x, p::button_y},
-        {"shopretire_can_buy_arrow", p::marker_x, p::marker_y},
-    };
+    return shops::placements(retire_office());
 }
 
 void register_retire(platform::World& world) {
@@ -183,29 +200,23 @@ void register_retire(platform::World& world) {
 // ---- The screen ---------------------------------------------------------------------------
 
 void shop_tausta_retire::create() {
-    setup_panel("spr_retire_tausta", shops::layer::panel, shops::building_slide());
-    g().craft_menu_open_shopretire = 1;
+    setup_shop(premium_shops::retire_office());
     retiremoneytocome = 0;
     draw_retiremoneytocome.clear();
     legacy_icon_ = game().sprites().find("spr_hud_legacy");
 }
 
-bool shop_tausta_retire::open() const {
-    return g().craft_menu_open_shopretire == 1;
-}
-
-void shop_tausta_retire::draw(platform::Canvas& c) {
-    place();
+void shop_tausta_retire::rewrite() {
     if (!open()) return;
     retiremoneytocome = premium_shops::retire_payout(g());
     // Rebuilt every frame, so a payout beyond the suffixes shows nothing rather than an
     // earlier, smaller number.
     draw_retiremoneytocome = premium_shops::prestige_text(retiremoneytocome);
-    draw_self(c);
-    draw_offer(c);
 }
 
-void shop_tausta_retire::draw_offer(platform::Canvas& c) const {
+void shop_tausta_retire::draw_offer(const shops::ShopPanel& panel, platform::Canvas& c) {
+    // The office's definition hands its board only to its own panel.
+    const auto& office = static_cast<const shop_tausta_retire&>(panel);
     namespace p = premium_shops::retire_place;
     const auto row_y = [](int row) { return p::text_y + p::row_gap * (row - 1); };
     int row = 1;
@@ -214,16 +225,16 @@ void shop_tausta_retire::draw_offer(platform::Canvas& c) const {
     row = 9;
     for (const char* text : premium_shops::kTerms)
         outlined(c, p::text_x, row_y(row++), text, HAlign::center, premium_shops::kCyan);
-    const std::string grant = "Retiring now will grant you " + draw_retiremoneytocome + " ";
+    const std::string grant = "Retiring now will grant you " + office.draw_retiremoneytocome + " ";
     outlined(c, p::text_x, row_y(12), grant, HAlign::center, premium_shops::kCyan);
     platform::SpriteDraw icon;
-    icon.sprite = legacy_icon_;
+    icon.sprite = office.legacy_icon_;
     icon.x =
         p::text_x + c.measure(platform::FontId::fnt_small, grant).w / 2 + premium_shops::kIconGap;
     icon.y = p::icon_y;
     icon.xscale = icon.yscale = premium_shops::kIconScale;
     c.sprite(icon);
-    const GameState& s = g();
+    const GameState& s = office.g();
     if (s.daily_can_reset_SM == 1 && s.strange_minerals_collected >= 1)
         outlined(c, p::text_x, row_y(13), "and respawn all strange minerals", HAlign::center,
                  premium_shops::kCyan);
@@ -232,7 +243,7 @@ void shop_tausta_retire::draw_offer(platform::Canvas& c) const {
 // ---- The marker ---------------------------------------------------------------------------
 
 void shopretire_can_buy_arrow::create() {
-    setup_offer(&GameState::craft_menu_open_shopretire, false);
+    setup_offer(premium_shops::retire_office().flag, false);
 }
 
 bool shopretire_can_buy_arrow::shows() const {
@@ -242,9 +253,8 @@ bool shopretire_can_buy_arrow::shows() const {
 // ---- The Retire button --------------------------------------------------------------------
 
 void shopretire_purchase::create() {
-    setup_action(
-        {&GameState::craft_menu_open_shopretire, scenes::rm_retire, premium_shops::kRetireAction},
-        "spr_shop_purchase", "spr_hud_coin");
+    const shops::ShopDef& d = premium_shops::retire_office();
+    setup_action({d.flag, d.scene, d.action}, "spr_shop_purchase", "spr_hud_coin");
     g().draw_prestige_currency_total.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shops/action_button.h"
+#include "shops/shop_pattern.h"
 #include "ui/panel.h"
 
 struct GameState;
@@ -43,6 +44,8 @@ inline constexpr double button_x = 320, button_y = 336;
 inline constexpr double marker_x = 212, marker_y = 366;
 }  // namespace retire_place
 
+// The office as a catalogue screen without pages: its board, its Retire and its marker.
+const shops::ShopDef& retire_office();
 std::vector<platform::Placement> retire_placements();
 void register_retire(platform::World& world);
 
@@ -50,16 +53,18 @@ void register_retire(platform::World& world);
 
 // The screen: parks, slides and pins like a shop's panel; while open it works out the payout
 // and shows the offer.
-struct shop_tausta_retire : PanelBase {
+struct shop_tausta_retire : shops::ShopPanel {
     double retiremoneytocome = 0;
     std::string draw_retiremoneytocome;
 
     void create() override;
-    bool open() const override;
-    void draw(platform::Canvas& c) override;
+    // The offer, written on the board.
+    static void draw_offer(const shops::ShopPanel& panel, platform::Canvas& c);
+
+  protected:
+    void rewrite() override;
 
   private:
-    void draw_offer(platform::Canvas& c) const;
     platform::SpriteId legacy_icon_ = platform::kNoSprite;
 };
 

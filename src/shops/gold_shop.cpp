@@ -67,12 +67,6 @@ void buy_all(GameState& g, int) {
     if (g.shop1_item_level_[kBuyAll] >= 1) g.shop1_item_level_.set(1, kLastItem, 1);
 }
 
-std::vector<int> slots(int first, int last) {
-    std::vector<int> out;
-    for (int i = first; i <= last; ++i) out.push_back(i);
-    return out;
-}
-
 }  // namespace
 
 std::vector<ShopEntry> gold_shop_entries() {
@@ -91,9 +85,9 @@ const ShopDef& gold_shop() {
         d.panel = "shop_tausta_1";
         d.flag = &GameState::craft_menu_open_shop1;
         d.scene = scenes::rm_shop1;
-        std::vector<int> second = slots(17, kLastItem);
+        std::vector<int> second = slot_range(17, kLastItem);
         second.push_back(kBuyAll);
-        d.pages = {slots(1, 16), second};
+        d.tabs = one_tab({slot_range(1, 16), second});
         d.anchor = 18;
         d.entries = gold_shop_entries;
         d.currency = gold;
@@ -105,6 +99,7 @@ const ShopDef& gold_shop() {
         d.levels = one_level;
         d.after_purchase = buy_all;
         d.reprice = scene::price_all;
+        d.kinds = shop_kinds(1);
         return d;
     }();
     return kDef;

@@ -167,12 +167,6 @@ ButtonArt button_art(int item) {
     return {"spr_shop_purchase_legacy", "spr_hud_legacy"};
 }
 
-std::vector<int> slots(int first, int last) {
-    std::vector<int> out;
-    for (int i = first; i <= last; ++i) out.push_back(i);
-    return out;
-}
-
 std::string whole(double v) {
     return state::number_text(v);
 }
@@ -207,7 +201,8 @@ const ShopDef& legacy_shop() {
         d.panel = "shop_tausta_2";
         d.flag = &GameState::craft_menu_open_shop2;
         d.scene = scenes::shop(2);
-        d.pages = {slots(1, 16), slots(17, 32), slots(33, 48), slots(49, kItems)};
+        d.tabs = one_tab(
+            {slot_range(1, 16), slot_range(17, 32), slot_range(33, 48), slot_range(49, kItems)});
         d.anchor = 17;
         d.entries = legacy_shop_entries;
         d.currency = currency;
@@ -220,6 +215,7 @@ const ShopDef& legacy_shop() {
         d.after_purchase = grant_pet;
         d.reprice = scene::price_all;
         d.art = button_art;
+        d.kinds = shop_kinds(2);
         return d;
     }();
     return kDef;

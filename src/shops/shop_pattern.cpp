@@ -7,6 +7,7 @@
 #include "field/particles.h"
 #include "platform/game.h"
 #include "state/display_strings.h"
+#include "state/entries.h"
 #include "state/game_state.h"
 #include "ui/hud_input.h"
 #include "ui/outlined.h"
@@ -114,21 +115,67 @@ void settle_scale(platform::Entity& e, double xplaced, double yplaced, double st
     settle(e.image_yscale, yplaced);
 }
 
+// ---- Tabs and pages ----------------------------------------------------------------------
+
+std::vector<Tab> one_tab(const std::vector<std::vector<int>>& pages) {
+    Tab tab;
+    for (const std::vector<int>& slots : pages) tab.pages.push_back({slots});
+    return {tab};
+}
+
+std::vector<int> slot_range(int first, int last) {
+    std::vector<int> out;
+    for (int i = first; i <= last; ++i) out.push_back(i);
+    return out;
+}
+
+Kinds shop_kinds(int shop) {
+    static constexpr Kinds kShops[] = {
+        {"shop1_item_", "shop_arrow_right", "shop_arrow_left", "shop1_purchase", "shop_kehys",
+         "shop1_can_buy_arrow"},
+        {"shop2_item_", "shop_arrow_right2", "shop_arrow_left2", "shop2_purchase", "shop_kehys2",
+         "shop2_can_buy_arrow"},
+        {"shop3_item_", "shop_arrow_right3", "shop_arrow_left3", "shop3_purchase", "shop_kehys3",
+         "shop3_can_buy_arrow"},
+        {"shop4_item_", "shop_arrow_right4", "shop_arrow_left4", "shop4_purchase", "shop_kehys4",
+         "shop4_can_buy_arrow"},
+    };
+    return shop >= 1 && shop <= 4 ? kShops[shop - 1] : Kinds{};
+}
+
 // ---- The panel --------------------------------------------------------------------------
 
 void ShopPanel::setup_shop(const ShopDef& d) {
     def_ = &d;
-    setup_panel("spr_shop_tausta", kPanelDepth, kSlide);
+    setup_panel(d.sprite, kPanelDepth, kSlide);
     g().*d.flag = 1;
+    if (d.shown_tab) g().*d.shown_tab = 1;
     page = 1;
-    pagemax = int(d.pages.size());
+    pagemax = d.tabs.empty() ? 0 : int(d.tabs[0].pages.size());
     popin.restart();
-    item_selected = d.pages.empty() || d.pages[0].empty() ? 0 : d.pages[0][0];
-    items = d.entries();
+    item_selected =
+        pagemax == 0 || d.tabs[0].pages[0].slots.empty() ? 0 : d.tabs[0].pages[0].slots.front();
+    items = d.entries ? d.entries() : std::vector<ShopEntry>{};
 }
 
 bool ShopPanel::open() const {
     return def_ && g().*def_->flag == 1;
+}
+
+int ShopPanel::tab() const {
+    if (!def_ || !def_->shown_tab || def_->tabs.empty()) return 1;
+    return state::clamped_number(g().*def_->shown_tab, 1, int(def_->tabs.size()));
+}
+
+const Tab& ShopPanel::shown() const {
+    return def_->tabs[std::size_t(tab() - 1)];
+}
+
+const Page& ShopPanel::shown_page() const {
+    // A tab changed behind the tabs' backs can leave the page past its last: nothing shows.
+    static const Page kBeyond{{}, 1, false};
+    const std::vector<Page>& pages = shown().pages;
+    return page >= 1 && page <= int(pages.size()) ? pages[std::size_t(page - 1)] : kBeyond;
 }
 
 const ShopEntry* ShopPanel::entry(int number) const {
@@ -142,47 +189,104 @@ double ShopPanel::item_cost(int number) const {
     return e ? e->cost : 0;
 }
 
+platform::Entity* ShopPanel::control(const char* kind) const {
+    return kind ? world().first_named(kind) : nullptr;
+}
+
+platform::Entity* ShopPanel::control_of_tab(int tab) const {
+    return def_->kinds.tabs ? world().first_named(def_->kinds.tabs + std::to_string(tab)) : nullptr;
+}
+
+// Every icon is made with the scene, before any draw asks for one.
+void ShopPanel::find_icons() const {
+    found_ = true;
+    if (!def_ || !def_->kinds.icons) return;
+    for (const Tab& t : def_->tabs)
+        for (const Page& p : t.pages)
+            for (int slot : p.slots) {
+                // A slot without an entry has no icon and no kind to ask for.
+                if (slot < 0 || !entry(slot)) continue;
+                platform::Entity* e = world().first_named(def_->kinds.icons + std::to_string(slot));
+                if (!e) continue;
+                if (std::size_t(slot) >= icons_.size())
+                    icons_.resize(std::size_t(slot) + 1, platform::kNoEntity);
+                icons_[std::size_t(slot)] = e->id();
+            }
+}
+
+PanelControl* ShopPanel::slot_icon(int slot) const {
+    if (!found_) find_icons();
+    if (slot < 0 || std::size_t(slot) >= icons_.size()) return nullptr;
+    return dynamic_cast<PanelControl*>(world().find(icons_[std::size_t(slot)]));
+}
+
 ShopIcon* ShopPanel::icon(int number) const {
-    ShopIcon* found = nullptr;
-    world().each<ShopIcon>([&](ShopIcon& i) {
-        if (!found && i.row && i.row->shop == def_->shop && i.row->entry == number) found = &i;
-    });
-    return found;
+    return dynamic_cast<ShopIcon*>(slot_icon(number));
+}
+
+std::optional<ShopPanel::Where> ShopPanel::where(int slot) const {
+    for (std::size_t t = 0; t < def_->tabs.size(); ++t) {
+        const std::vector<Page>& pages = def_->tabs[t].pages;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<int>& slots = pages[p].slots;
+            const auto at = std::find(slots.begin(), slots.end(), slot);
+            if (at != slots.end())
+                return Where{int(t) + 1, int(p) + 1,
+                             pages[p].first_place + int(at - slots.begin())};
+        }
+    }
+    return std::nullopt;
 }
 
 ShopPanel::Spot ShopPanel::slot_spot(int slot) const {
-    if (const ShopIcon* i = icon(slot)) return {i->x, i->y};
-    const int p = page_of(slot);
-    if (p == 0) return {x, y};
-    const std::vector<int>& slots = def_->pages[std::size_t(p - 1)];
-    const int k = int(std::find(slots.begin(), slots.end(), slot) - slots.begin()) + 1;
-    return {x + place::slot_x(k) - placed_x, y + place::slot_y(k) - placed_y};
-}
-
-int ShopPanel::page_of(int slot) const {
-    for (std::size_t p = 0; p < def_->pages.size(); ++p)
-        for (int s : def_->pages[p])
-            if (s == slot) return int(p) + 1;
-    return 0;
+    if (const PanelControl* i = slot_icon(slot)) return {i->x, i->y};
+    const std::optional<Where> w = where(slot);
+    if (!w) return {x, y};
+    return {x + place::slot_x(w->place) - placed_x,
+            y + place::slot_y(w->place, def_->places.grid_top) - placed_y};
 }
 
 void ShopPanel::draw(platform::Canvas& c) {
     if (!def_) return;
     rewrite();
+    const int tapped = tab_tapped();
     PanelBase::draw(c);
-    draw_page_caption(c, *this, page, pagemax);
-    turn_page();
-    pin_icons();
-    pop_in();
-    draw_info(c);
-    select_by_tap();
-    move_frame();
+    if (def_->board && open()) def_->board(*this, c);
+    if (!def_->tabs.empty()) {
+        // Before the caption, so a tab tap's own frame names the new tab's first page.
+        open_tab(tapped);
+        draw_page_caption(c, *this, page, pagemax);
+        turn_page();
+        pin_icons();
+        pop_in(tapped != 0);
+        draw_info(c);
+        select_by_tap();
+        move_frame();
+    }
     rewrite_last();
 }
 
+int ShopPanel::tab_tapped() const {
+    if (!def_->kinds.tabs) return 0;
+    int tapped = 0;
+    for (int t = int(def_->tabs.size()); t >= 1 && !tapped; --t)
+        if (const platform::Entity* b = control_of_tab(t); b && released_on(*b)) tapped = t;
+    return tapped;
+}
+
+void ShopPanel::open_tab(int tapped) {
+    if (tapped) {
+        g().*def_->shown_tab = tapped;
+        popin.restart();
+        page = 1;
+        item_selected = shown_page().slots.front();
+    }
+    pagemax = int(shown().pages.size());
+}
+
 void ShopPanel::turn_page() {
-    const platform::Entity* left = world().first<shop_arrow_left>();
-    const platform::Entity* right = world().first<shop_arrow_right>();
+    const platform::Entity* left = control(def_->kinds.arrow_left);
+    const platform::Entity* right = control(def_->kinds.arrow_right);
     const bool back = left && released_on(*left);
     const bool on = right && released_on(*right);
     if (!back && !on) return;
@@ -198,29 +302,48 @@ void ShopPanel::turn_page() {
             break;
     }
     popin.restart();
-    item_selected = def_->pages[std::size_t(page - 1)].front();
+    item_selected = shown_page().slots.front();
 }
 
+// Icons and tabs keep their placed offset to the panel.
 void ShopPanel::pin_icons() {
-    world().each<ShopIcon>([&](ShopIcon& i) {
-        if (!i.row || i.row->shop != def_->shop) return;
-        i.x = x + i.placed_x - placed_x;
-        i.y = y + i.placed_y - placed_y;
-    });
+    if (!found_) find_icons();
+    const auto pin = [this](platform::Entity* e) {
+        auto* i = dynamic_cast<PanelControl*>(e);
+        if (!i) return;
+        i->x = x + i->placed_x - placed_x;
+        i->y = y + i->placed_y - placed_y;
+    };
+    for (platform::EntityId id : icons_) pin(world().find(id));
+    for (int t = 1; t <= int(def_->tabs.size()); ++t) pin(control_of_tab(t));
 }
 
-void ShopPanel::pop_in() {
-    const ShopIcon* first = icon(def_->pages.front().front());
+void ShopPanel::pop_in(bool tab_tapped) {
+    const Page& first_page = def_->tabs.front().pages.front();
+    const PanelControl* first =
+        first_page.slots.empty() ? nullptr : slot_icon(first_page.slots.front());
     const double target = first ? first->placed_scale : 1;
-    const std::vector<int>& shown = def_->pages[std::size_t(page - 1)];
-    world().each<ShopIcon>([&](ShopIcon& i) {
-        if (i.row && i.row->shop == def_->shop && page_of(i.row->entry) != page) PopIn::collapse(i);
-    });
-    if (popin.tick())
-        for (std::size_t k = 0; k < shown.size(); ++k)
-            if (ShopIcon* i = icon(shown[k])) popin.grow(*i, int(k) + 1, target);
-    for (int slot : shown)
-        if (ShopIcon* i = icon(slot)) i->visible = true;
+    const bool counting = popin.tick();
+    const bool shown_open = open();
+    const int t = tab();
+    // Icons on the shown page of any tab grow; the others are held at 0.
+    for (std::size_t ti = 0; ti < def_->tabs.size(); ++ti) {
+        const std::vector<Page>& pages = def_->tabs[ti].pages;
+        for (std::size_t pi = 0; pi < pages.size(); ++pi) {
+            const bool on = int(pi) + 1 == page;
+            for (std::size_t k = 0; k < pages[pi].slots.size(); ++k) {
+                PanelControl* i = slot_icon(pages[pi].slots[k]);
+                if (!i) continue;
+                if (tab_tapped || !on) PopIn::collapse(*i);
+                if (on && (counting || def_->regrow))
+                    popin.grow(*i, pages[pi].first_place + int(k), target);
+                if (def_->hide_unshown)
+                    i->visible = shown_open && on && int(ti) + 1 == t;
+                else if (on)
+                    i->visible = true;
+            }
+        }
+    }
 }
 
 void ShopPanel::draw_info(platform::Canvas& c) {
@@ -240,21 +363,28 @@ void ShopPanel::draw_info(platform::Canvas& c) {
                           platform::FontId font = platform::FontId::fnt_small) {
         outlined(c, cx, top + dy, text, HAlign::center, colour, font);
     };
-    line(info_dy::name, item_name, platform::c_white, platform::FontId::fnt_main);
-    line(info_dy::desc_1, item_desc_line_1, platform::c_white);
-    line(info_dy::desc_2, item_desc_line_2, platform::c_white);
-    line(info_dy::story_1, item_story_line_1, kSilver);
-    line(info_dy::story_2, item_story_line_2, kSilver);
-    for (const StatusLine& l : def_->status(g(), *e)) line(l.dy, l.text, l.colour);
+    if (const std::string& title = shown().title; !title.empty())
+        line(info_dy::title, title, platform::c_white, platform::FontId::fnt_main);
+    if (def_->own_texts) {
+        line(info_dy::name, item_name, platform::c_white, platform::FontId::fnt_main);
+        line(info_dy::desc_1, item_desc_line_1, platform::c_white);
+        line(info_dy::desc_2, item_desc_line_2, platform::c_white);
+        line(info_dy::story_1, item_story_line_1, kSilver);
+        line(info_dy::story_2, item_story_line_2, kSilver);
+    }
+    if (def_->status)
+        for (const StatusLine& l : def_->status(g(), *e)) line(l.dy, l.text, l.colour, l.font);
 }
 
 void ShopPanel::select_by_tap() {
-    for (int slot : def_->pages[std::size_t(page - 1)])
-        if (const ShopIcon* i = icon(slot); i && released_on(*i)) item_selected = slot;
+    const Page& p = shown_page();
+    if (!p.picks) return;
+    for (int slot : p.slots)
+        if (const PanelControl* i = slot_icon(slot); i && released_on(*i)) item_selected = slot;
 }
 
 void ShopPanel::move_frame() {
-    platform::Entity* frame = world().first<shop_kehys>();
+    platform::Entity* frame = control(def_->kinds.frame);
     if (!frame) return;
     const Spot pick = slot_spot(item_selected);
     frame->x = pick.x;
@@ -403,32 +533,37 @@ void PurchaseButton::act(Touch) {
 
 // ---- Placements -------------------------------------------------------------------------
 
-std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* button,
-                                                 const char* frame, const char* marker) {
-    return shop_placements(d, button, frame, marker, "shop_arrow_right", "shop_arrow_left");
-}
-
-std::vector<platform::Placement> shop_placements(const ShopDef& d, const char* button,
-                                                 const char* frame, const char* marker,
-                                                 const char* arrow_right, const char* arrow_left) {
-    namespace p = place;
-    std::vector<platform::Placement> out = {{d.panel, p::panel_x, p::panel_y}};
-    const std::string prefix = "shop" + std::to_string(d.shop) + "_item_";
-    const std::vector<ShopEntry> table = d.entries();
+std::vector<platform::Placement> placements(const ShopDef& d) {
+    const Places& p = d.places;
+    std::vector<platform::Placement> out = {{d.panel, p.panel_x, p.panel_y}};
+    const auto add = [&out](const char* kind, double at_x, double at_y) {
+        if (kind) out.push_back({kind, at_x, at_y});
+    };
+    const std::vector<ShopEntry> table = d.entries ? d.entries() : std::vector<ShopEntry>{};
     const auto has_entry = [&table](int slot) {
         return std::any_of(table.begin(), table.end(),
                            [slot](const ShopEntry& e) { return e.number == slot; });
     };
-    for (const std::vector<int>& page : d.pages)
-        for (std::size_t k = 0; k < page.size(); ++k)
-            if (has_entry(page[k]))
-                out.push_back({prefix + std::to_string(page[k]), p::slot_x(int(k) + 1),
-                               p::slot_y(int(k) + 1)});
-    out.push_back({arrow_right, p::arrow_right_x, p::arrow_y});
-    out.push_back({arrow_left, p::arrow_left_x, p::arrow_y});
-    out.push_back({button, p::button_x, p::button_y});
-    out.push_back({frame, p::slot_x(1), p::slot_y(1)});
-    out.push_back({marker, p::marker_x, p::marker_y});
+    if (d.kinds.icons)
+        for (const Tab& tab : d.tabs)
+            for (const Page& page : tab.pages)
+                for (std::size_t k = 0; k < page.slots.size(); ++k) {
+                    if (!has_entry(page.slots[k])) continue;
+                    const int at = page.first_place + int(k);
+                    out.push_back({d.kinds.icons + std::to_string(page.slots[k]), place::slot_x(at),
+                                   place::slot_y(at, p.grid_top)});
+                }
+    if (d.kinds.tabs)
+        for (int t = 1; t <= int(d.tabs.size()); ++t)
+            out.push_back(
+                {d.kinds.tabs + std::to_string(t), p.tab_x + p.tab_gap * (t - 1), p.tab_y});
+    add(d.kinds.tab_frame, p.tab_x, p.tab_y);
+    const double arrow_y = p.grid_top + place::slot_gap / 2;
+    add(d.kinds.arrow_right, place::arrow_right_x, arrow_y);
+    add(d.kinds.arrow_left, place::arrow_left_x, arrow_y);
+    add(d.kinds.button, p.button_x, p.button_y);
+    add(d.kinds.frame, place::slot_x(1), place::slot_y(1, p.grid_top));
+    add(d.kinds.marker, p.marker_x, p.marker_y);
     return out;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/scene.h"
 #include "shops/action_button.h"
 #include "ui/buying.h"
@@ -10,16 +12,17 @@
 
 struct GameState;
 
-// Every shop is one panel that owns its item table, its page and its selection; its icons,
-// page arrows, selection frame, can-buy marker and purchase button only read the panel.
+// Every catalogue screen of a building (the four shops, the town hall's book, the retirement
+// office) is one panel that owns its table, its tab, its page and its selection; its icons,
+// tabs, page arrows, selection frame, can-buy marker and action button only read the panel.
 //
-// A shop is defined by one ShopDef: its panel kind and flag, its entries (texts and price),
-// its pages of slots (the first slot of a page is selected on turning to it), the slot the
-// info block hangs under, the currency each entry is paid in, the marker's test, the arrows'
-// rule, the status lines, the price text, which entries repeat while held, what reprices
-// after a purchase and the button's action rule. A shop derives its panel from ShopPanel, its
-// marker from CanBuyMarker and its button from PurchaseButton, handing each its definition; what
-// differs between shops stays in the definition, never in the pattern.
+// A screen is defined by one ShopDef: its panel kind, picture and flag, its entries (texts and
+// price), its tabs of pages of slots (the first slot of a page is selected on turning to it),
+// the slot the info block hangs under, the currency each entry is paid in, the marker's test,
+// the arrows' rule, the info block's lines, the price text, which entries repeat while held,
+// what reprices after a purchase, the button's action rule, the names of its controls and
+// where they stand. A screen derives its panel from ShopPanel, handing it its definition;
+// what differs between screens stays in the definition, never in the pattern.
 namespace shops {
 
 // One catalogue entry; an empty text is an empty line.
@@ -29,10 +32,12 @@ struct ShopEntry {
     double cost;
 };
 
+// A line of the info block, `dy` below the anchor icon.
 struct StatusLine {
     std::string text;
     int colour;
-    double dy;  // below the anchor icon
+    double dy;
+    platform::FontId font = platform::FontId::fnt_small;
 };
 
 // The purchase button's picture and the coin drawn beside its price.
@@ -47,32 +52,102 @@ enum class ArrowRule {
     none,           // arrow taps change nothing
 };
 
+// A page of slots in pop-in order. A slot is an entry number; a slot without an entry has
+// no icon but keeps its place. The slots stand on the places from `first_place` on (1-16).
+struct Page {
+    std::vector<int> slots;
+    int first_place = 1;
+    // Whether a tap on an icon of this page picks it.
+    bool picks = true;
+};
+struct Tab {
+    std::string title;  // written above the icons; none for a screen of one tab
+    std::vector<Page> pages;
+};
+// A screen of one untitled tab.
+std::vector<Tab> one_tab(const std::vector<std::vector<int>>& pages);
+// The slots first..last.
+std::vector<int> slot_range(int first, int last);
+
+// The names a screen's controls are made under; nullptr where it has none.
+struct Kinds {
+    // An icon's name is this and its slot number.
+    const char* icons = nullptr;
+    const char* arrow_right = nullptr;
+    const char* arrow_left = nullptr;
+    const char* button = nullptr;
+    const char* frame = nullptr;
+    const char* marker = nullptr;
+    // A tab button's name is this and its tab number; the tab frame sits on the shown one.
+    const char* tabs = nullptr;
+    const char* tab_frame = nullptr;
+};
+
+// The names of shop 1-4's controls; the gold shop's arrows and frame go without a number.
+Kinds shop_kinds(int shop);
+
+// Screen places shared by the shops: the band of the room they use and the grid of slots.
+namespace place {
+inline constexpr double panel_x = 12, panel_y = 210;
+inline constexpr double panel_w = 336, panel_h = 238;
+inline constexpr double slot_gap = 36;
+inline constexpr double first_slot_x = 180 - 3.5 * slot_gap, first_slot_y = panel_y + 30;
+inline constexpr int slots_per_row = 8;
+inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
+                        arrow_y = first_slot_y + slot_gap / 2;
+inline constexpr double button_x = 266, button_y = 423;
+inline constexpr double marker_x = 160, marker_y = 423;
+// Screen spot of place k (1-16) of a page whose first row stands at `top`.
+inline double slot_x(int k) {
+    return first_slot_x + slot_gap * ((k - 1) % slots_per_row);
+}
+inline double slot_y(int k, double top = first_slot_y) {
+    return top + slot_gap * ((k - 1) / slots_per_row);
+}
+}  // namespace place
+
+// Screen places of a screen's parts; the slots stand on the grid from `grid_top` down.
+// The shops' own stand where `place` says.
+struct Places {
+    double panel_x = place::panel_x, panel_y = place::panel_y;
+    double grid_top = place::first_slot_y;
+    double button_x = place::button_x, button_y = place::button_y;
+    double marker_x = place::marker_x, marker_y = place::marker_y;
+    double tab_x = 0, tab_gap = 0, tab_y = 0;
+};
+
+struct ShopPanel;
+
 struct ShopDef {
-    int shop;           // 1-4: whose level and cap arrays the entries read
+    int shop = 0;       // 1-4: whose level and cap arrays the entries read; 0: none
     const char* panel;  // the panel's kind
+    const char* sprite = "spr_shop_tausta";
     double GameState::*flag;
     int scene;
-    // Slots in page order, which is also the order of the pop-in. A slot is an entry number;
-    // a slot without an entry has no icon but keeps its place on the page.
-    std::vector<std::vector<int>> pages;
-    int anchor;  // the slot whose icon the info block is measured from
-    // The table, as the panel fills it on creation.
-    std::vector<ShopEntry> (*entries)();
-    double& (*currency)(GameState& g, int entry);
+    std::vector<Tab> tabs;
+    // The field that says which tab is shown (1 on creation); nullptr: the first.
+    double GameState::*shown_tab = nullptr;
+    int anchor = 0;  // the slot whose icon the info block is measured from
+    // The table, as the panel fills it on creation; nullptr: none.
+    std::vector<ShopEntry> (*entries)() = nullptr;
+    double& (*currency)(GameState& g, int entry) = nullptr;
     // Whether the can-buy marker stands for the entry at this price.
-    bool (*marker_shows)(const GameState& g, int entry, double price);
-    ArrowRule arrows;
+    bool (*marker_shows)(const GameState& g, int entry, double price) = nullptr;
+    ArrowRule arrows = ArrowRule::step_and_wrap;
+    // Whether the info block writes the entry's own texts (name, descriptions, story) before
+    // the status lines; where not, the status lines are the whole block.
+    bool own_texts = true;
     // The lines the info block adds under the entry's own texts.
-    std::vector<StatusLine> (*status)(const GameState& g, const ShopEntry& e);
-    std::string (*price_text)(double price);
+    std::vector<StatusLine> (*status)(const GameState& g, const ShopEntry& e) = nullptr;
+    std::string (*price_text)(double price) = nullptr;
     // What holding the button does on an entry; nullptr: only the release buys, and the hold
     // counter is never touched.
-    scene::Repeat (*hold)(int entry);
+    scene::Repeat (*hold)(int entry) = nullptr;
     // Levels one purchase adds.
-    double (*levels)(const GameState& g, int entry);
+    double (*levels)(const GameState& g, int entry) = nullptr;
     // What a purchase does beyond paying and levelling, before the prices are worked out.
-    void (*after_purchase)(GameState& g, int entry);
-    scene::Reprice reprice;
+    void (*after_purchase)(GameState& g, int entry) = nullptr;
+    scene::Reprice reprice = nullptr;
     // Prices that follow levels, written by the purchase button at the start of each of its
     // frames, before anything reads them; nullptr where the table's prices hold.
     void (*button_prices)(const GameState& g, std::vector<ShopEntry>& items) = nullptr;
@@ -80,6 +155,16 @@ struct ShopDef {
     ButtonArt (*art)(int entry) = nullptr;
     // What the button says and how its scale answers.
     ActionRule action = kPurchase;
+    // Icons of the shown page grow back every frame, not only while the pop-in runs.
+    bool regrow = false;
+    // Whether icons off the shown page and tab, or of a closed screen, are hidden: a page
+    // then shows from the frame after it comes up. Otherwise they stay shown at scale 0 and a
+    // page shows in the frame it comes up.
+    bool hide_unshown = false;
+    // What the screen writes on its board while open, right after drawing it.
+    void (*board)(const ShopPanel& panel, platform::Canvas& c) = nullptr;
+    Kinds kinds;
+    Places places;
 };
 
 // Every building's panel waits 1000 pixels left of the view and slides in from scene x -400,
@@ -125,14 +210,15 @@ void settle_scale(platform::Entity& e, double xplaced, double yplaced, double st
 
 // Where the info block's lines stand below the anchor icon.
 namespace info_dy {
-inline constexpr double name = 60, desc_1 = 80, desc_2 = 90, story_1 = 100, story_2 = 110;
+inline constexpr double title = -37, name = 60, desc_1 = 80, desc_2 = 90, story_1 = 100,
+                        story_2 = 110;
 }
 
 struct ShopIcon;
 
-// A shop's panel: the rules of the pattern, in the order the draw runs them.
+// A screen's panel: the rules of the pattern, in the order the draw runs them.
 struct ShopPanel : PanelBase {
-    // The live table: shops whose texts or prices follow levels rewrite it in rewrite().
+    // The live table: screens whose texts or prices follow levels rewrite it in rewrite().
     std::vector<ShopEntry> items;
     int page = 1, pagemax = 1;
     PopIn popin;
@@ -144,7 +230,10 @@ struct ShopPanel : PanelBase {
     const ShopDef& def() const { return *def_; }
     const ShopEntry* entry(int number) const;
     double item_cost(int number) const;
-    // The icon of an entry in this scene, or nullptr.
+    // The shown tab, 1 for a screen of one tab.
+    int tab() const;
+    // The icon of a slot in this scene, or nullptr.
+    PanelControl* slot_icon(int slot) const;
     ShopIcon* icon(int number) const;
     // Where a slot stands now, with or without an icon: it keeps its offset to the panel.
     struct Spot {
@@ -160,17 +249,30 @@ struct ShopPanel : PanelBase {
     virtual void rewrite_last() {}
 
   private:
+    const Tab& shown() const;
+    const Page& shown_page() const;
+    // The tab a tap on a tab button asks for (the highest under it), or 0.
+    int tab_tapped() const;
+    void open_tab(int tapped);
     void turn_page();
     void pin_icons();
-    void pop_in();
+    void pop_in(bool tab_tapped);
     void draw_info(platform::Canvas& c);
     void select_by_tap();
     void move_frame();
-    int page_of(int slot) const;
+    // Where a slot stands: its page, tab and place; none for a slot on no page.
+    struct Where {
+        int tab, page, place;
+    };
+    std::optional<Where> where(int slot) const;
+    void find_icons() const;
+    platform::Entity* control(const char* kind) const;
+    platform::Entity* control_of_tab(int tab) const;
 
     const ShopDef* def_ = nullptr;
-    std::vector<platform::EntityId> icons_;  // by page, then place; found once
-    platform::EntityId frame_ = platform::kNoEntity;
+    // Icons by slot number, found on first use.
+    mutable std::vector<platform::EntityId> icons_;
+    mutable bool found_ = false;
 };
 
 // The shop panel of this scene, or nullptr.
@@ -263,34 +365,10 @@ struct PurchaseButton : ActionButton {
     const ShopDef* def_ = nullptr;
 };
 
-// Screen places shared by the shops: the band of the room they use and the grid of slots.
-namespace place {
-inline constexpr double panel_x = 12, panel_y = 210;
-inline constexpr double panel_w = 336, panel_h = 238;
-inline constexpr double slot_gap = 36;
-inline constexpr double first_slot_x = 180 - 3.5 * slot_gap, first_slot_y = panel_y + 30;
-inline constexpr int slots_per_row = 8;
-inline constexpr double arrow_left_x = 24, arrow_right_x = 336,
-                        arrow_y = first_slot_y + slot_gap / 2;
-inline constexpr double button_x = 266, button_y = 423;
-inline constexpr double marker_x = 160, marker_y = 423;
-// Screen spot of place k (1-16) of a page whose first row stands at `top`.
-inline double slot_x(int k) {
-    return first_slot_x + slot_gap * ((k - 1) % slots_per_row);
-}
-inline double slot_y(int k, double top = first_slot_y) {
-    return top + slot_gap * ((k - 1) / slots_per_row);
-}
-}  // namespace place
-
-// A shop scene's pattern entities, in creation order: the panel, the icons of every page
-// (slots without an entry get none), the arrows, the button, the frame and the marker.
-std::vector<platform::Placement> shop_placements(const ShopDef& def, const char* button,
-                                                 const char* frame, const char* marker);
-// The same for a shop whose page arrows go by names of their own.
-std::vector<platform::Placement> shop_placements(const ShopDef& def, const char* button,
-                                                 const char* frame, const char* marker,
-                                                 const char* arrow_right, const char* arrow_left);
+// A screen's pattern entities, in creation order: the panel, the icons of every tab and page
+// (slots without an entry get none), the tabs and their frame, the arrows, the button, the
+// selection frame and the marker, each where it has a name.
+std::vector<platform::Placement> placements(const ShopDef& def);
 
 }  // namespace shops
 

@@ -30,11 +30,9 @@ void register_shops(platform::World& world) {
 }
 
 std::vector<platform::Placement> shop_scene_placements(int scene) {
-    if (scene == scenes::rm_shop1)
-        return shop_placements(gold_shop(), "shop1_purchase", "shop_kehys", "shop1_can_buy_arrow");
+    if (scene == scenes::rm_shop1) return placements(gold_shop());
     if (scene == scenes::shop(2)) {
-        auto out = shop_placements(legacy_shop(), "shop2_purchase", "shop_kehys2",
-                                   "shop2_can_buy_arrow", "shop_arrow_right2", "shop_arrow_left2");
+        auto out = placements(legacy_shop());
         namespace lp = legacy_place;
         out.push_back({"craft_multibuy_shop2", lp::multibuy_x, lp::multibuy_y, lp::multibuy_scale,
                        lp::multibuy_scale});

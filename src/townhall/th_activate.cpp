@@ -6,12 +6,6 @@
 
 namespace {
 
-// The shops' bounce, read whatever the flag as the curtain closes too; its scale comes back
-// through sums of fractional steps, so it is at its placed one within a tolerance.
-constexpr shops::ActionRule kActivate{
-    "Activate",
-    true,
-    {.swell = false, .press = 1.1, .settle = 0.1, .growth = 0.6, .tolerance = 1e-6}};
 constexpr int kPuffs = 30;
 constexpr int kFirstPet = 101, kLastPet = 139;
 
@@ -24,8 +18,8 @@ bool can_activate(const GameState& s, int entry) {
 }  // namespace
 
 void shopth_purchase::create() {
-    setup_action({&GameState::craft_menu_open_shopth, scenes::rm_townhall, kActivate},
-                 "spr_shop_purchase", nullptr);
+    const shops::ShopDef& d = townhall::book();
+    setup_action({d.flag, d.scene, d.action}, "spr_shop_purchase", nullptr);
 }
 
 const shop_tausta_th& shopth_purchase::panel() const {

@@ -9,27 +9,29 @@
 #include "shops/shop_pattern.h"
 #include "state/entries.h"
 #include "state/game_state.h"
+#include "state/scene_ids.h"
 #include "townhall/th_catalogue.h"
 #include "townhall/th_pages.h"
 #include "ui/hud_input.h"
-#include "ui/outlined.h"
 #include "ui/text_colours.h"
 
 namespace {
 
 using platform::FontId;
-using platform::HAlign;
-using scene::outlined;
 using namespace townhall;
 
-constexpr double kPanelDepth = shops::layer::panel, kRiderDepth = shops::layer::controls,
-                 kTopDepth = shops::layer::top;
-constexpr double kInfoDx = shops::look::info_dx;
+constexpr double kRiderDepth = shops::layer::controls, kTopDepth = shops::layer::top;
 using namespace ui::text_colour;
 constexpr double kTabPulse = 1.2, kTabSettle = 0.1;
 constexpr double kFramePulse = 1.2, kFrameSettle = 1.03;
 // Scales that come back to their placed value through sums of fractional steps.
 constexpr double kTolerance = 1e-6;
+// The shops' bounce, read whatever the flag as the curtain closes too; its scale comes back
+// through sums of fractional steps, so it is at its placed one within a tolerance.
+constexpr shops::ActionRule kActivate{
+    "Activate",
+    true,
+    {.swell = false, .press = 1.1, .settle = 0.1, .growth = 0.6, .tolerance = kTolerance}};
 
 using scene::released_on;
 
@@ -69,137 +71,49 @@ void shopth_item::create() {
     record("spr_shop_item", kRiderDepth, 0);
 }
 
-// ---- The panel --------------------------------------------------------------------------
+// ---- The book ---------------------------------------------------------------------------
 
-void shop_tausta_th::create() {
-    setup_panel("spr_th_tausta", kPanelDepth, shops::building_slide());
-    g().th_menu_selected = 1;
-    g().craft_menu_open_shopth = 1;
-    page = 1;
-    for (int t = 1; t <= kTabs; ++t) pagemax_[std::size_t(t)] = page_count(t);
-    popin.restart();
-    item_selected = 1;
-    item_name.clear();
-}
+namespace {
 
-bool shop_tausta_th::open() const {
-    return g().craft_menu_open_shopth == 1;
-}
-
-int shop_tausta_th::tab() const {
-    return state::clamped_number(g().th_menu_selected, 1, kTabs);
-}
-
-void shop_tausta_th::find_icons() {
-    if (found_) return;
-    found_ = true;
-    world().each<shopth_item>([&](shopth_item& i) {
-        if (i.row && icons_[std::size_t(i.row->entry)] == platform::kNoEntity)
-            icons_[std::size_t(i.row->entry)] = i.id();
+std::vector<shops::ShopEntry> book_entries() {
+    std::vector<shops::ShopEntry> out;
+    out.reserve(kEntries);
+    each_entry([&](int e) {
+        out.push_back({e, entry_name(e), desc_line_1(e), desc_line_2(e), "", "", 0});
     });
+    return out;
 }
 
-shopth_item* shop_tausta_th::icon(int entry) const {
-    if (entry < 0 || entry >= int(icons_.size())) return nullptr;
-    return world().get<shopth_item>(icons_[std::size_t(entry)]);
-}
-
-int shop_tausta_th::tab_tapped() const {
-    int tapped = 0;
-    world().each<th_menu>([&](th_menu& m) {
-        if (released_on(m) && m.tab > tapped) tapped = m.tab;
-    });
-    return tapped;
-}
-
-void shop_tausta_th::draw(platform::Canvas& c) {
-    find_icons();
-    const int tapped = tab_tapped();
-    if (tapped) g().th_menu_selected = tapped;
-    PanelBase::draw(c);
-    xx = world().camera().x + placed_x;
-    // Reset before the label, so a tab tap's own frame names the new tab's first page.
-    reset_tab(tapped);
-    draw_page_label(c);
-    turn_page();
-    repin();
-    page_contents(tapped != 0);
-    draw_info(c);
-    select_by_tap();
-    if (auto* frame = world().first<shop_kehys_th>())
-        if (const shopth_item* pick = icon(item_selected)) {
-            frame->x = pick->x;
-            frame->y = pick->y;
+// Sixteen to a page; the lone entries of the last page stand side by side and cannot be
+// picked.
+std::vector<shops::Tab> book_tabs() {
+    std::vector<shops::Tab> tabs;
+    for (int t = 1; t <= kTabs; ++t) {
+        shops::Tab tab{tab_title(t), {}};
+        for (int p = 1; p <= page_count(t); ++p) {
+            const int first = first_on_page(t, p);
+            tab.pages.push_back(
+                {shops::slot_range(first, last_on_page(t, p)), position_of(first), p < kLastPage});
         }
-}
-
-void shop_tausta_th::draw_page_label(platform::Canvas& c) {
-    shops::draw_page_caption(c, *this, page, pagemax_[std::size_t(tab())]);
-}
-
-void shop_tausta_th::reset_tab(int tapped) {
-    if (!tapped) return;
-    popin.restart();
-    page = 1;
-    item_selected = first_on_page(tapped, 1);
-}
-
-void shop_tausta_th::turn_page() {
-    const int t = tab();
-    const int last = pagemax_[std::size_t(t)];
-    if (const auto* right = world().first<shop_arrow_rightth>(); right && released_on(*right)) {
-        popin.restart();
-        page = shops::page_after(page, last);
-        item_selected = first_on_page(t, page);
+        tabs.push_back(std::move(tab));
     }
-    if (const auto* left = world().first<shop_arrow_leftth>(); left && released_on(*left)) {
-        popin.restart();
-        page = shops::page_before(page, last);
-        item_selected = first_on_page(t, page);
-    }
+    return tabs;
 }
 
-void shop_tausta_th::repin() {
-    each_entry([&](int e) {
-        if (shopth_item* i = icon(e)) i->rides(*this);
-    });
-    world().each<th_menu>([&](th_menu& m) { m.rides(*this); });
-}
-
-void shop_tausta_th::page_contents(bool tab_tap) {
-    const shopth_item* target_icon = icon(201);
-    const double scale = target_icon ? target_icon->xscaleorig : 1;
-    popin.tick();
-    const bool shown_open = open();
-    const int t = tab();
-    each_entry([&](int e) {
-        shopth_item* i = icon(e);
-        if (!i) return;
-        if (tab_tap || page_of(e) != page) PopIn::collapse(*i);
-        if (page_of(e) == page) popin.grow(*i, position_of(e), scale - kTolerance);
-        i->visible = shown_open && tab_of(e) == t && page_of(e) == page;
-    });
-}
-
-void shop_tausta_th::draw_info(platform::Canvas& c) {
-    const GameState& s = g();
-    const int t = tab();
-    const int e = item_selected;
-    const shopth_item* first = icon(1);
-    const double top = first ? first->y : y;
-    const double cx = x + kInfoDx;
-    const auto line = [&](double dy, const std::string& text, int colour = platform::c_white,
-                          FontId font = FontId::fnt_small) {
-        outlined(c, cx, top + dy, text, HAlign::center, colour, font);
-    };
+// The entry's name once it is known, then what its tab counts: an achievement's rank and
+// next reward, whether a pet is owned, how often an ore, tree or enemy fell.
+std::vector<shops::StatusLine> book_lines(const GameState& s, const shops::ShopEntry& entry) {
+    const int t = state::clamped_number(s.th_menu_selected, 1, kTabs);
+    const int e = entry.number;
     const double level = s.shopth_item_level_[e];
     const double cap = s.shopth_item_levelmax_[e];
     const bool known = t == 1 || (t == 2 ? level >= 1 : collected(s, e) >= 1);
-    item_name = known ? entry_name(e) : "???";
-    item_desc_line_1 = desc_line_1(e);
-    item_desc_line_2 = desc_line_2(e);
-    line(-37, tab_title(t), platform::c_white, FontId::fnt_main);
-    line(60, item_name, platform::c_white, FontId::fnt_main);
+    std::vector<shops::StatusLine> out;
+    const auto line = [&](double dy, std::string text, int colour = platform::c_white) {
+        out.push_back({std::move(text), colour, dy});
+    };
+    out.push_back(
+        {known ? entry.name : "???", platform::c_white, shops::info_dy::name, FontId::fnt_main});
     const bool maxed = level >= cap;
     switch (t) {
         case 1: {
@@ -217,10 +131,9 @@ void shop_tausta_th::draw_info(platform::Canvas& c) {
             if (e <= kTieredLast) {
                 const auto target = s.ach_value_.find(e, *rank + 1);
                 if (target)
-                    line(90, "next rank: " + item_desc_line_1 + number_text(*target) +
-                                 item_desc_line_2);
+                    line(90, "next rank: " + entry.desc_1 + number_text(*target) + entry.desc_2);
             } else {
-                line(90, "next rank: " + item_desc_line_1);
+                line(90, "next rank: " + entry.desc_1);
             }
             line(110, ach_reward(e, *rank + 1));
             break;
@@ -237,13 +150,56 @@ void shop_tausta_th::draw_info(platform::Canvas& c) {
             break;
         }
     }
+    return out;
 }
 
-void shop_tausta_th::select_by_tap() {
-    if (!world().input().released || page >= kLastPage) return;
-    const int t = tab();
-    for (int e = first_on_page(t, page); e <= last_on_page(t, page); ++e)
-        if (const shopth_item* i = icon(e); i && released_on(*i)) item_selected = e;
+}  // namespace
+
+const shops::ShopDef& townhall::book() {
+    static const shops::ShopDef kDef = [] {
+        shops::ShopDef d;
+        d.panel = "shop_tausta_th";
+        d.sprite = "spr_th_tausta";
+        d.flag = &GameState::craft_menu_open_shopth;
+        d.scene = scenes::rm_townhall;
+        d.tabs = book_tabs();
+        d.shown_tab = &GameState::th_menu_selected;
+        d.anchor = 1;
+        d.entries = book_entries;
+        d.arrows = shops::ArrowRule::step_and_wrap;
+        d.own_texts = false;
+        d.status = book_lines;
+        d.action = kActivate;
+        // Nothing else shrinks its icons, so the page's grow back at once.
+        d.regrow = true;
+        // Icons of the other tabs stand on the same places at full size.
+        d.hide_unshown = true;
+        d.kinds = {.icons = "shopth_item_",
+                   .arrow_right = "shop_arrow_rightth",
+                   .arrow_left = "shop_arrow_leftth",
+                   .button = "shopth_purchase",
+                   .frame = "shop_kehys_th",
+                   .tabs = "th_menu",
+                   .tab_frame = "th_kehys"};
+        d.places = {.panel_x = place::panel_x,
+                    .panel_y = place::panel_y,
+                    .grid_top = place::first_slot_y,
+                    .button_x = place::button_x,
+                    .button_y = place::button_y,
+                    .tab_x = place::tab_x,
+                    .tab_gap = place::tab_gap,
+                    .tab_y = place::tab_y};
+        return d;
+    }();
+    return kDef;
+}
+
+void shop_tausta_th::create() {
+    setup_shop(townhall::book());
+}
+
+shopth_item* shop_tausta_th::icon(int entry) const {
+    return dynamic_cast<shopth_item*>(slot_icon(entry));
 }
 
 // ---- Tabs, frames and arrows -------------------------------------------------------------

@@ -12,16 +12,16 @@
 
 struct GameState;
 
-// The town hall's collection book. The panel holds the book's state (tab, page, selection,
-// pop-in clock) and runs its rules in its draw; everything else only shows what it decides.
+// The town hall's collection book: a catalogue of five tabs, one for each kind of entry.
+// Its panel holds the book's state (tab, page, selection, pop-in clock) and runs its rules
+// in its draw; everything else only shows what it decides.
 
 // What the book places keeps its placed position and scales; what rides on the book keeps
-// its placed offset to it.
+// its placed offset to it, and the book moves it.
 struct ThPlaced : PanelControl {
     double xscaleorig = 1, yscaleorig = 1;
     // Where it was placed, not pinned to the view: the book moves what rides on it.
     void draw(platform::Canvas& c) override { draw_self(c); }
-    void rides(const PanelBase& book) { ride(book); }
 
   protected:
     void record(const char* sprite, double depth, double speed);
@@ -37,35 +37,10 @@ struct shopth_item : ThPlaced {
     void create() override;
 };
 
-struct shop_tausta_th : PanelBase {
-    double xx = 0;
-    int page = 1;
-    std::array<int, 6> pagemax_{};
-    // Runs on every frame the page is up, so a shrunk icon grows back.
-    PopIn popin;
-    int item_selected = 1;
-    std::string item_name, item_desc_line_1, item_desc_line_2;
-
+struct shop_tausta_th : shops::ShopPanel {
     void create() override;
-    bool open() const override;
-    void draw(platform::Canvas& c) override;
-    int tab() const;
     // The icon of an entry in this scene, or nullptr.
     shopth_item* icon(int entry) const;
-
-  private:
-    void find_icons();
-    int tab_tapped() const;
-    void draw_page_label(platform::Canvas& c);
-    void reset_tab(int tapped);
-    void turn_page();
-    void repin();
-    void page_contents(bool tab_tap);
-    void draw_info(platform::Canvas& c);
-    void select_by_tap();
-
-    bool found_ = false;
-    std::array<platform::EntityId, 450> icons_{};
 };
 
 // The tab buttons, one class under the five names.
@@ -127,6 +102,9 @@ struct draw_shopth_sprites : platform::Entity {
 };
 
 namespace townhall {
+
+// The book as a catalogue: its tabs and pages, its lines, its controls and its Activate.
+const shops::ShopDef& book();
 
 // Where the book stands on the screen: on a shop's band and grid, its slots one tab title
 // lower, its tabs and button along the bottom edge.

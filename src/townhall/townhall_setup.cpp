@@ -38,20 +38,8 @@ void register_townhall(platform::World& world) {
 
 std::vector<platform::Placement> townhall_placements(int scene) {
     if (scene != scenes::rm_townhall) return {};
-    std::vector<platform::Placement> out = {{"shop_tausta_th", place::panel_x, place::panel_y}};
     // Every page's icons on the same sixteen places; the panel shows one page at a time.
-    each_entry([&](int e) {
-        const int k = position_of(e);
-        out.push_back({"shopth_item_" + std::to_string(e), place::slot_x(k), place::slot_y(k)});
-    });
-    for (int t = 1; t <= 5; ++t)
-        out.push_back(
-            {"th_menu" + std::to_string(t), place::tab_x + place::tab_gap * (t - 1), place::tab_y});
-    out.push_back({"th_kehys", place::tab_x, place::tab_y});
-    out.push_back({"shop_arrow_rightth", place::arrow_right_x, place::arrow_y});
-    out.push_back({"shop_arrow_leftth", place::arrow_left_x, place::arrow_y});
-    out.push_back({"shopth_purchase", place::button_x, place::button_y});
-    out.push_back({"shop_kehys_th", place::slot_x(1), place::slot_y(1)});
+    std::vector<platform::Placement> out = shops::placements(book());
     out.push_back({"draw_shopth_sprites", 0, 0});
     return out;
 }

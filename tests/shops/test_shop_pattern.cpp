@@ -51,7 +51,7 @@ const shops::ShopDef& test_shop() {
         d.panel = "shop_tausta_4";
         d.flag = &GameState::craft_menu_open_shop4;
         d.scene = kScene;
-        d.pages = {{4}, {5}, {6}};
+        d.tabs = shops::one_tab({{4}, {5}, {6}});
         d.anchor = 4;
         d.entries = test_entries;
         d.currency = gems;
@@ -63,6 +63,12 @@ const shops::ShopDef& test_shop() {
         d.levels = one;
         d.after_purchase = nullptr;
         d.reprice = nullptr;
+        d.kinds = {.icons = "shop4_item_",
+                   .arrow_right = "shop_arrow_right",
+                   .arrow_left = "shop_arrow_left",
+                   .button = "test_button",
+                   .frame = "shop_kehys",
+                   .marker = "test_marker"};
         return d;
     }();
     return kDef;
@@ -86,8 +92,7 @@ struct TestShop {
         k.add<test_panel>("shop_tausta_4");
         k.add<test_button>("test_button");
         k.add<test_marker>("test_marker");
-        h.enter(kScene, 360, 640,
-                shops::shop_placements(test_shop(), "test_button", "shop_kehys", "test_marker"));
+        h.enter(kScene, 360, 640, shops::placements(test_shop()));
         h.run(8);
     }
     shops::ShopPanel& panel() { return *h.first<test_panel>(); }
