@@ -187,9 +187,11 @@ void ukko::create() {
 void ukko::follow() {
     platform::World& w = world();
     const int scene = w.scene_index();
-    // In the mines and forests the player walks right up to the scene's edges, where the
-    // HUD above and the skill buttons' dock below would hide the character.
-    if (scenes::is_mine(scene) || scenes::is_forest(scene) || scene == scenes::rm_mine_DAILY)
+    // In the hub, the mines and the forests the player walks right up to the scene's edges,
+    // where the HUD above and the skill buttons' dock below would hide the character and the
+    // doors and nodes by those edges.
+    if (scene == scenes::rm_main || scenes::is_mine(scene) || scenes::is_forest(scene) ||
+        scene == scenes::rm_mine_DAILY)
         w.camera().centre_in_band(x, y, w.width(), w.height(), scene::hud_place::band_top,
                                   scene::hud_place::dock_top);
     else

@@ -12,6 +12,7 @@
 #include "scene/hud.h"
 #include "scene/tutorial.h"
 #include "state/scene_ids.h"
+#include "ui/cover.h"
 
 namespace scene {
 
@@ -136,6 +137,8 @@ void run_label(const platform::World& world, const platform::Entity& player, con
         x = e->x - w / 2 - kBesideDoor;
         y = e->y + kDoorSize - kBesideDoor;
     }
+    // A name gives way to a board over its place, as the intro credits do.
+    if (ui::board_over(world, {x - w / 2, y - kBackdropHeight, w, kBackdropHeight})) return;
     draw_label(c, l, w, scale, x, y);
 }
 

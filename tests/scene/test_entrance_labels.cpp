@@ -294,8 +294,9 @@ TEST(EntranceLabels, TheMinesLabelsKeepClearOfTheCountersAtTheTopOfTheHub) {
     const char* const kinds[] = {"entrance_portal", "entrance_mine_2", "entrance_mine_9"};
     for (const char* kind : kinds)
         for (double dx : {-140.0, -80.0, 16.0, 100.0, 140.0}) {
-            scene_test::Hub hub;
-            auto& h = hub.h;
+            testing_support::Harness h;
+            testing_support::past_tutorial_and_daily_reward(h);
+            h.go(scenes::rm_main);
             h.g().draw_money = h.g().draw_ores = "888.88 Qa";
             h.g().draw_lumber = h.g().draw_leather = "888.88 Qa";
             const platform::Entity* e = h.world().first_named(kind);
@@ -303,7 +304,7 @@ TEST(EntranceLabels, TheMinesLabelsKeepClearOfTheCountersAtTheTopOfTheHub) {
             player->x = e->x + dx;
             player->y = e->y + 64;
             h.run(5);
-            ASSERT_EQ(h.world().camera().y, 0) << "the view stands at the top of the hub";
+            ASSERT_LE(h.world().camera().y, 0) << "the view reaches the top of the hub";
 
             std::vector<Rect> labels, hud;
             for (const Call& c : h.canvas().calls()) {
@@ -439,27 +440,35 @@ TEST(EntranceLabels, ANewSceneStartsWithEveryLabelHidden) {
     EXPECT_EQ(t.scales().mine3_text_scale, 0);
 }
 
-// The places a new player goes in the first hour: the player stands on the side he walks up
-// from and a few steps to either side. Each door stands on the screen between the counters
-// and the skill buttons' dock, clear of the dock by a margin it may yet grow into; and a tap
-// on its name lands on no ore, tree or enemy, so it walks towards the door instead of
-// picking a node.
+// The places a new player goes in the first hour: the silver mine and the forest while the
+// tutorial leads there, the others once it is over and the boost captions show. The player
+// stands on the side he walks up from and a few steps to either side. Each door stands on
+// the screen between the HUD and the skill buttons' dock, clear of the dock by a margin it
+// may yet grow into; its name lies over no ore, tree or enemy, and a tap on it lands on
+// none, so it walks towards the door instead of picking a node.
 TEST(EntranceLabels, TheFirstHoursDoorsShowClearOfTheDockAndTheirNamesOverNoNode) {
     constexpr double kDockMargin = 40;
     const struct {
         const char* kind;
         double dy;  // of the player from the door, on the side it is entered from
+        bool tutorial;
     } doors[] = {
-        {"entrance_mine_1", -32},   {"entrance_forest_1", -32}, {"entrance_mine_2", 64},
-        {"entrance_mine_3", 64},    {"entrance_mine_4", 64},    {"entrance_forest_2", -32},
-        {"entrance_forest_3", -32}, {"entrance_forest_4", -32}, {"entrance_shop", 32},
-        {"entrance_shop2", 32},     {"entrance_shop3", 32},     {"entrance_townhall", 32},
-        {"entrance_DAILY", -64},
+        {"entrance_mine_1", -32, true},    {"entrance_forest_1", -32, true},
+        {"entrance_mine_2", 64, false},    {"entrance_mine_3", 64, false},
+        {"entrance_mine_4", 64, false},    {"entrance_forest_2", -32, false},
+        {"entrance_forest_3", -32, false}, {"entrance_forest_4", -32, false},
+        {"entrance_shop", 32, false},      {"entrance_shop2", 32, false},
+        {"entrance_shop3", 32, false},     {"entrance_townhall", 32, false},
+        {"entrance_DAILY", -64, false},
     };
     for (const auto& d : doors)
         for (double dx : {-112.0, 0.0, 112.0}) {
-            scene_test::Hub hub;
-            auto& h = hub.h;
+            testing_support::Harness h;
+            if (d.tutorial)
+                testing_support::starter_achievement_won(h);
+            else
+                testing_support::past_tutorial_and_daily_reward(h);
+            h.go(scenes::rm_main);
             const platform::Entity* door = h.world().first_named(d.kind);
             ASSERT_NE(door, nullptr) << d.kind;
             platform::Entity* player = h.world().first_named("ukko");
@@ -468,7 +477,9 @@ TEST(EntranceLabels, TheFirstHoursDoorsShowClearOfTheDockAndTheirNamesOverNoNode
             h.run(6);
             const auto& cam = h.world().camera();
             const platform::Box b = door->bbox();
-            EXPECT_GE(b.y - cam.y, scene::hud_place::icon_row_y[3]) << d.kind << " " << dx;
+            EXPECT_GE(b.y - cam.y,
+                      d.tutorial ? scene::hud_place::icon_row_y[3] : scene::hud_place::band_top)
+                << d.kind << " " << dx << ": the door below the HUD";
             EXPECT_LE(b.y + b.h - cam.y, scene::hud_place::dock_top - kDockMargin)
                 << d.kind << " " << dx << ": the door above the dock";
             const Row* row = nullptr;
@@ -482,6 +493,13 @@ TEST(EntranceLabels, TheFirstHoursDoorsShowClearOfTheDockAndTheirNamesOverNoNode
             ASSERT_FALSE(label.empty()) << d.kind << " " << dx << ": its name shows";
             // Where a finger on the name lands: its middle and towards either end.
             const Rect& name = label.back();
+            for (const platform::Entity* node : h.world().all_named({"ore_1", "tree_1", "enemy"})) {
+                const platform::Box n = node->bbox();
+                const Rect over{n.x - cam.x, n.y - cam.y, n.x + n.w - cam.x, n.y + n.h - cam.y};
+                EXPECT_FALSE(name.overlaps(over))
+                    << d.kind << " " << dx << ": \"" << row->text << "\" over the "
+                    << node->kind_name() << " at " << node->x << "," << node->y;
+            }
             for (double at : {1.0 / 6, 0.5, 5.0 / 6}) {
                 const double x = cam.x + name.x1 + (name.x2 - name.x1) * at;
                 const double y = cam.y + (name.y1 + name.y2) / 2;
