@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "field/nodes.h"
 #include "platform/canvas.h"
 #include "platform/game.h"
 #include "platform/world.h"
@@ -74,6 +75,15 @@ constexpr double kUnderCounters = hud_place::icon_row_y[3] + 10 + kBackdropHeigh
 constexpr double kAboveArmor = player::button_place::armor_y - kScreenMargin;
 constexpr double kDoorSize = 32, kBesideDoor = 4;
 
+constexpr double kCell = 32;
+constexpr int kMostLifts = 2;
+
+// Does an ore, tree or enemy reach into a name's place (its backdrop) with its bottom edge at y?
+bool over_a_node(const platform::World& world, double x, double y, double w) {
+    return world.first_in_box<ore_1, tree_1, enemy>(
+               {x - w / 2, y - kBackdropHeight, w, kBackdropHeight}) != nullptr;
+}
+
 // The town hall's door leads out as well, but only the shops and the retirement office name it.
 bool has_exit_label(int scene) {
     return scene >= scenes::rm_shop1 && scene <= scenes::rm_retire;
@@ -125,10 +135,14 @@ void run_label(const platform::World& world, const platform::Entity& player, con
     const double w = c.measure(FontId::fnt_main, l.text).w;
     const platform::Camera& view = world.camera();
     x = std::clamp(x, view.x + w / 2 + kScreenMargin, view.x + view.w - w / 2 - kScreenMargin);
+    // Clear of the nodes: a door entered from below its gate or guardian would write its
+    // name over them, so the name rises a cell at a time above what stands in its place.
+    double y = e->y - kRise;
+    for (int lift = 0; lift < kMostLifts && over_a_node(world, x, y, w); ++lift) y -= kCell;
     // Under the boost and bonus buttons' captions once the tutorial has brought them in;
     // before that under the counters, clear of the tutorial's panel below them.
     const bool boosts = tutorial_shows(world.game().state(), "AD");
-    double y = std::max(e->y - kRise, view.y + (boosts ? kUnderHud : kUnderCounters));
+    y = std::max(y, view.y + (boosts ? kUnderHud : kUnderCounters));
     // Above the armor caption, so a door near the dock never writes its name over it.
     y = std::min(y, view.y + kAboveArmor);
     // The buildings' door stands just above the dock and under the boards: its name goes

@@ -440,13 +440,15 @@ TEST(EntranceLabels, ANewSceneStartsWithEveryLabelHidden) {
     EXPECT_EQ(t.scales().mine3_text_scale, 0);
 }
 
-// The places a new player goes in the first hour: the silver mine and the forest while the
-// tutorial leads there, the others once it is over and the boost captions show. The player
-// stands on the side he walks up from and a few steps to either side. Each door stands on
+// The places a new player goes in the first hour (the silver mine and the forest while the
+// tutorial leads there, the others once it is over and the boost captions show), and the
+// later mines and forest along the hub's top and bottom walls, whose gates and guardians
+// stand in front of their doors. The player stands on the side he walks up from and a few
+// steps to either side. Each door stands on
 // the screen between the HUD and the skill buttons' dock, clear of the dock by a margin it
 // may yet grow into; its name lies over no ore, tree or enemy, and a tap on it lands on
 // none, so it walks towards the door instead of picking a node.
-TEST(EntranceLabels, TheFirstHoursDoorsShowClearOfTheDockAndTheirNamesOverNoNode) {
+TEST(EntranceLabels, TheDoorsShowClearOfTheHudAndTheDockAndTheirNamesOverNoNode) {
     constexpr double kDockMargin = 40;
     const struct {
         const char* kind;
@@ -459,7 +461,12 @@ TEST(EntranceLabels, TheFirstHoursDoorsShowClearOfTheDockAndTheirNamesOverNoNode
         {"entrance_forest_3", -32, false}, {"entrance_forest_4", -32, false},
         {"entrance_shop", 32, false},      {"entrance_shop2", 32, false},
         {"entrance_shop3", 32, false},     {"entrance_townhall", 32, false},
-        {"entrance_DAILY", -64, false},
+        {"entrance_DAILY", -64, false},    {"entrance_portal", 64, false},
+        {"entrance_mine_5", 64, false},    {"entrance_mine_6", 64, false},
+        {"entrance_mine_7", 64, false},    {"entrance_mine_8", 64, false},
+        {"entrance_mine_9", 64, false},    {"entrance_forest_5", -64, false},
+        {"entrance_mine_11", -64, false},  {"entrance_mine_12", -64, false},
+        {"entrance_mine_13", -64, false},  {"entrance_mine_14", -64, false},
     };
     for (const auto& d : doors)
         for (double dx : {-112.0, 0.0, 112.0}) {
