@@ -178,6 +178,11 @@ const Page& ShopPanel::shown_page() const {
     return page >= 1 && page <= int(pages.size()) ? pages[std::size_t(page - 1)] : kBeyond;
 }
 
+int ShopPanel::first_slot() const {
+    const std::vector<int>& slots = shown_page().slots;
+    return slots.empty() ? 0 : slots.front();
+}
+
 const ShopEntry* ShopPanel::entry(int number) const {
     for (const ShopEntry& e : items)
         if (e.number == number) return &e;
@@ -267,7 +272,7 @@ void ShopPanel::draw(platform::Canvas& c) {
 }
 
 int ShopPanel::tab_tapped() const {
-    if (!def_->kinds.tabs) return 0;
+    if (!def_->kinds.tabs || !def_->shown_tab) return 0;
     int tapped = 0;
     for (int t = int(def_->tabs.size()); t >= 1 && !tapped; --t)
         if (const platform::Entity* b = control_of_tab(t); b && released_on(*b)) tapped = t;
@@ -279,7 +284,7 @@ void ShopPanel::open_tab(int tapped) {
         g().*def_->shown_tab = tapped;
         popin.restart();
         page = 1;
-        item_selected = shown_page().slots.front();
+        item_selected = first_slot();
     }
     pagemax = int(shown().pages.size());
 }
@@ -302,7 +307,7 @@ void ShopPanel::turn_page() {
             break;
     }
     popin.restart();
-    item_selected = shown_page().slots.front();
+    item_selected = first_slot();
 }
 
 // Icons and tabs keep their placed offset to the panel.

@@ -251,6 +251,8 @@ struct ShopPanel : PanelBase {
   private:
     const Tab& shown() const;
     const Page& shown_page() const;
+    // The slot a turn to the shown page picks; 0 for a page without any.
+    int first_slot() const;
     // The tab a tap on a tab button asks for (the highest under it), or 0.
     int tab_tapped() const;
     void open_tab(int tapped);
