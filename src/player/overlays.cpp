@@ -97,18 +97,22 @@ void create_ukko_transparency::draw(platform::Canvas& c) {
     if (!p) return;
     const GameState& s = g();
     const auto& sprites = game().sprites();
-    auto like_player = [&](platform::SpriteId sprite, double frame) {
+    // A see-through picture where the entity stands, as it is turned and scaled.
+    auto like = [](const platform::Entity& e, platform::SpriteId sprite, double frame) {
         platform::SpriteDraw d;
         d.sprite = sprite;
         d.frame = int(std::floor(frame));
-        d.x = p->x;
-        d.y = p->y;
-        d.xscale = p->image_xscale;
-        d.yscale = p->image_yscale;
-        d.angle = p->image_angle;
-        d.blend = p->image_blend;
+        d.x = e.x;
+        d.y = e.y;
+        d.xscale = e.image_xscale;
+        d.yscale = e.image_yscale;
+        d.angle = e.image_angle;
+        d.blend = e.image_blend;
         d.alpha = field::kSeeThroughAlpha;
         return d;
+    };
+    auto like_player = [&](platform::SpriteId sprite, double frame) {
+        return like(*p, sprite, frame);
     };
     platform::SpriteDraw body = like_player(p->sprite_index, p->image_index);
     platform::SpriteDraw armor;
@@ -126,19 +130,8 @@ void create_ukko_transparency::draw(platform::Canvas& c) {
     }
     c.sprite(body);
     if (tier) c.sprite(armor);
-    if (const pet* follower = world().first<pet>()) {
-        platform::SpriteDraw d;
-        d.sprite = follower->sprite_index;
-        d.frame = int(std::floor(follower->image_index));
-        d.x = follower->x;
-        d.y = follower->y;
-        d.xscale = follower->image_xscale;
-        d.yscale = follower->image_yscale;
-        d.angle = follower->image_angle;
-        d.blend = follower->image_blend;
-        d.alpha = field::kSeeThroughAlpha;
-        c.sprite(d);
-    }
+    if (const pet* follower = world().first<pet>())
+        c.sprite(like(*follower, follower->sprite_index, follower->image_index));
     if (hatted) c.sprite(hat);
     // The player's own picture never flashes; this copy shows the hit.
     if (p->red < 255) {

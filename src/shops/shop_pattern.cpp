@@ -6,6 +6,7 @@
 
 #include "field/particles.h"
 #include "platform/game.h"
+#include "platform/kinds.h"
 #include "state/display_strings.h"
 #include "state/entries.h"
 #include "state/game_state.h"
@@ -156,6 +157,7 @@ void ShopPanel::setup_shop(const ShopDef& d) {
     item_selected =
         pagemax == 0 || d.tabs[0].pages[0].slots.empty() ? 0 : d.tabs[0].pages[0].slots.front();
     items = d.entries ? d.entries() : std::vector<ShopEntry>{};
+    hold_kinds();
 }
 
 bool ShopPanel::open() const {
@@ -194,12 +196,28 @@ double ShopPanel::item_cost(int number) const {
     return e ? e->cost : 0;
 }
 
-platform::Entity* ShopPanel::control(const char* kind) const {
-    return kind ? world().first_named(kind) : nullptr;
+platform::Entity* ShopPanel::control(platform::KindId kind) const {
+    return kind == platform::KindId::none ? nullptr : world().first_named(kind);
 }
 
 platform::Entity* ShopPanel::control_of_tab(int tab) const {
-    return def_->kinds.tabs ? world().first_named(def_->kinds.tabs + std::to_string(tab)) : nullptr;
+    return tab >= 1 && tab <= int(tab_kinds_.size()) ? control(tab_kinds_[std::size_t(tab - 1)])
+                                                     : nullptr;
+}
+
+// The controls the draw asks for every frame, by id.
+void ShopPanel::hold_kinds() {
+    auto& kinds = world().kinds();
+    const auto hold = [&kinds](const char* name) {
+        return name ? kinds.hold(name) : platform::KindId::none;
+    };
+    arrow_left_ = hold(def_->kinds.arrow_left);
+    arrow_right_ = hold(def_->kinds.arrow_right);
+    frame_ = hold(def_->kinds.frame);
+    tab_kinds_.clear();
+    if (def_->kinds.tabs)
+        for (int t = 1; t <= int(def_->tabs.size()); ++t)
+            tab_kinds_.push_back(kinds.hold(def_->kinds.tabs + std::to_string(t)));
 }
 
 // Every icon is made with the scene, before any draw asks for one.
@@ -272,7 +290,7 @@ void ShopPanel::draw(platform::Canvas& c) {
 }
 
 int ShopPanel::tab_tapped() const {
-    if (!def_->kinds.tabs || !def_->shown_tab) return 0;
+    if (tab_kinds_.empty() || !def_->shown_tab) return 0;
     int tapped = 0;
     for (int t = int(def_->tabs.size()); t >= 1 && !tapped; --t)
         if (const platform::Entity* b = control_of_tab(t); b && released_on(*b)) tapped = t;
@@ -290,8 +308,8 @@ void ShopPanel::open_tab(int tapped) {
 }
 
 void ShopPanel::turn_page() {
-    const platform::Entity* left = control(def_->kinds.arrow_left);
-    const platform::Entity* right = control(def_->kinds.arrow_right);
+    const platform::Entity* left = control(arrow_left_);
+    const platform::Entity* right = control(arrow_right_);
     const bool back = left && released_on(*left);
     const bool on = right && released_on(*right);
     if (!back && !on) return;
@@ -389,7 +407,7 @@ void ShopPanel::select_by_tap() {
 }
 
 void ShopPanel::move_frame() {
-    platform::Entity* frame = control(def_->kinds.frame);
+    platform::Entity* frame = control(frame_);
     if (!frame) return;
     const Spot pick = slot_spot(item_selected);
     frame->x = pick.x;

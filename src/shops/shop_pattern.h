@@ -268,10 +268,13 @@ struct ShopPanel : PanelBase {
     };
     std::optional<Where> where(int slot) const;
     void find_icons() const;
-    platform::Entity* control(const char* kind) const;
+    void hold_kinds();
+    platform::Entity* control(platform::KindId kind) const;
     platform::Entity* control_of_tab(int tab) const;
 
     const ShopDef* def_ = nullptr;
+    platform::KindId arrow_left_{}, arrow_right_{}, frame_{};
+    std::vector<platform::KindId> tab_kinds_;  // by tab
     // Icons by slot number, found on first use.
     mutable std::vector<platform::EntityId> icons_;
     mutable bool found_ = false;
