@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "field/nodes.h"
+#include "field/cell_index.h"
 #include "platform/canvas.h"
 #include "platform/game.h"
 #include "platform/world.h"
@@ -78,10 +78,14 @@ constexpr double kDoorSize = 32, kBesideDoor = 4;
 constexpr double kCell = 32;
 constexpr int kMostLifts = 2;
 
-// Does an ore, tree or enemy reach into a name's place (its backdrop) with its bottom edge at y?
+// Does an ore, tree or enemy stand in a name's place (its backdrop) with its bottom edge at
+// y? Nodes stand one to a cell, so the cells the place touches are asked.
 bool over_a_node(const platform::World& world, double x, double y, double w) {
-    return world.first_in_box<ore_1, tree_1, enemy>(
-               {x - w / 2, y - kBackdropHeight, w, kBackdropHeight}) != nullptr;
+    const double x1 = x - w / 2, x2 = x + w / 2, y1 = y - kBackdropHeight;
+    for (double cy = std::floor(y1 / kCell) * kCell; cy < y; cy += kCell)
+        for (double cx = std::floor(x1 / kCell) * kCell; cx < x2; cx += kCell)
+            if (field::cell_taken(world, field::CellKinds::nodes, cx, cy)) return true;
+    return false;
 }
 
 // The town hall's door leads out as well, but only the shops and the retirement office name it.
